@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace startup {
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<long> frames;
+    std::string screenshot;
+    std::string dataDir;
+    std::string assets;
+    int width = 540;
+    int height = 960;
+
+    // Throws std::invalid_argument with a message naming the flag when the line is not understood.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};
+
+}  // namespace startup

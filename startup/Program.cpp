@@ -1,0 +1,142 @@
+#include "startup/Program.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/StoreOpenError.h"
+#include "startup/StartupScene.h"
+
+namespace startup {
+
+using engine::core::FrameStage;
+using engine::core::Log;
+
+namespace {
+
+constexpr long DefaultHeadlessFrames = 300;
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
+}
+
+}  // namespace
+
+Program::Program(const CommandLine& commandLine) : options(commandLine) {}
+
+Program::~Program() {
+    // The objects go first, while the services their OnDestroy may reach still stand.
+    application.reset();
+    layers.reset();
+}
+
+std::filesystem::path Program::DefaultAssets() {
+    const auto beside = ExecutableFolder() / "assets";
+    if (std::filesystem::is_directory(beside / "Resources")) return beside;
+    return VELLOMAR_SOURCE_ASSETS;
+}
+
+int Program::Run() {
+    const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
+    if (!std::filesystem::is_directory(assets / "Resources")) {
+        std::cerr << "vellomar: no assets at " << assets << " (expected a Resources folder in it; see --assets)\n";
+        return 1;
+    }
+    engine::core::Resources::SetRoot(assets / "Resources");
+
+    try {
+        store = engine::store::PreferenceStore::Open(engine::store::DataFolder::Prepare(options.dataDir));
+    } catch (const engine::store::StoreOpenError& error) {
+        std::cerr << "vellomar: cannot open the saved game: " << error.what() << "\n";
+        return 1;
+    }
+
+    const bool useWindow = !options.headless || !options.screenshot.empty();
+    if (useWindow) {
+        // Headless screenshots draw through SDL's offscreen driver.
+        if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::render::SdlRenderer::Options windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        auto sdl = engine::render::SdlRenderer::Create(windowOptions);
+        if (!sdl) {
+            std::cerr << "vellomar: cannot open a window (" << SDL_GetError() << "); try --headless\n";
+            return 1;
+        }
+        window = sdl.get();
+        renderer = std::move(sdl);
+    } else {
+        renderer = std::make_unique<engine::render::NullRenderer>();
+    }
+
+    input = std::make_unique<engine::input::Input>();
+    application = std::make_unique<engine::core::Application>();
+    layers = std::make_unique<engine::render::DrawLayers>(*renderer);
+    WireFrame();
+
+    StartupScene::Register();
+    if (!engine::core::Scenes::LoadStartup(StartupScene::Name)) return 1;
+    if (!options.screenshot.empty()) layers->RequestScreenshot(options.screenshot);
+
+    if (options.headless) RunHeadless(options.frames.value_or(DefaultHeadlessFrames));
+    else RunWindow();
+
+    if (!options.screenshot.empty() && !layers->ScreenshotWritten()) {
+        std::cerr << "vellomar: the screenshot " << options.screenshot << " was not written\n";
+        return 1;
+    }
+    return 0;
+}
+
+void Program::WireFrame() {
+    application->AddFrameSystem(FrameStage::Input, [this] {
+        if (window) {
+            const auto designSize = engine::render::Renderer::DesignSize;
+            window->PollEvents([this, designSize](const SDL_Event& event) {
+                if (auto translated = engine::input::SdlInput::Translate(event, designSize))
+                    input->Post(std::move(*translated));
+            });
+        }
+        input->BeginFrame();
+        if (input->QuitRequested()) application->Quit();
+    });
+    application->AddFrameSystem(FrameStage::Draw, [this] {
+        // The screenshot is of the last frame: ask for it again each frame so the last one is kept.
+        if (!options.screenshot.empty() && options.frames) layers->RequestScreenshot(options.screenshot);
+        layers->DrawFrame();
+    });
+}
+
+void Program::RunHeadless(long frames) {
+    for (long i = 0; i < frames && !application->isQuitRequested(); ++i) application->Step();
+}
+
+void Program::RunWindow() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frames = 0;
+    while (!application->isQuitRequested() && (!options.frames || frames < *options.frames)) {
+        const auto frameStart = Clock::now();
+        const double measured = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        application->StepMeasured(frames == 0 ? engine::core::Time::HeadlessFrameLength() : measured);
+        ++frames;
+        const auto target = std::chrono::duration<double>(engine::core::Time::HeadlessFrameLength());
+        const auto spent = Clock::now() - frameStart;
+        if (spent < target) std::this_thread::sleep_for(target - spent);
+    }
+}
+
+}  // namespace startup

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawLayers.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/store/PreferenceStore.h"
+#include "startup/CommandLine.h"
+
+namespace startup {
+
+// The composition root: makes the engine's services for a run, builds the start-up scene and runs
+// the frames until the window closes, the game quits or the frame count is reached.
+class Program {
+public:
+    explicit Program(const CommandLine& commandLine);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The process's exit code.
+    int Run();
+
+    // assets/ next to the executable, else the source tree's.
+    static std::filesystem::path DefaultAssets();
+
+private:
+    void RunWindow();
+    void RunHeadless(long frames);
+    void WireFrame();
+
+    CommandLine options;
+    std::unique_ptr<engine::store::PreferenceStore> store;
+    std::unique_ptr<engine::render::Renderer> renderer;
+    engine::render::SdlRenderer* window = nullptr;
+    std::unique_ptr<engine::input::Input> input;
+    std::unique_ptr<engine::core::Application> application;
+    std::unique_ptr<engine::render::DrawLayers> layers;
+};
+
+}  // namespace startup

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/ClockOverride.h"
+#include "engine/core/FixedClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawLayers.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace support {
+
+// The program without a window, for tests: the null renderer, an in-memory store, a fixed
+// clock and time zone, a seeded random source and captured logs. Frames are stepped by hand; the fixed clock
+// moves with the frames, so game time and wall time agree.
+class HeadlessApp {
+public:
+    struct Options {
+        // 2024-03-05 12:00:00 UTC.
+        std::int64_t startUtcMillis = 1709640000000;
+        // Central European time, summer time included.
+        std::string timeZone = "CET-1CEST,M3.5.0,M10.5.0/3";
+        std::uint64_t seed = 12345;
+        // The resource root; empty keeps whatever is set (tests that bring their own set it).
+        std::string resourceRoot;
+    };
+
+    HeadlessApp();
+    explicit HeadlessApp(const Options& options);
+    ~HeadlessApp();
+    HeadlessApp(const HeadlessApp&) = delete;
+    HeadlessApp& operator=(const HeadlessApp&) = delete;
+
+    engine::core::Application& App() { return *application; }
+    engine::input::Input& Input() { return *input; }
+    engine::render::NullRenderer& Renderer() { return *renderer; }
+    // Sounds keep time with the frames; every start is recorded.
+    engine::render::DrawLayers& Layers() { return *layers; }
+    engine::store::PreferenceStore& Store() { return *store; }
+    engine::core::FixedClock& Clock() { return *clock; }
+    engine::core::LogCapture& Logs() { return logs; }
+
+    // Headless frames of 1 / targetFrameRate.
+    void StepFrames(int frames);
+    // One frame of the given length.
+    void StepFrame(double seconds);
+    // Frames until `seconds` of frame time have passed (the last frame may end a little after).
+    void StepSeconds(double seconds);
+    // Steps until the condition holds, at most `limitSeconds` of frame time; true when it held.
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
+
+    // A press and release at a design-space point (origin top left, y down), one frame apart.
+    void Tap(engine::core::Vector2 point);
+    // A press at `from`, moves over `frames` frames to `to`, and a release there.
+    void Drag(engine::core::Vector2 from, engine::core::Vector2 to, int frames = 5);
+
+private:
+    void OnFrameTime();
+
+    engine::core::LogCapture logs;
+    engine::core::FixedClock* clock = nullptr;
+    std::unique_ptr<engine::core::ClockOverride> clockOverride;
+    std::int64_t startMillis = 0;
+    double elapsed = 0;
+    std::unique_ptr<engine::store::PreferenceStore> store;
+    std::unique_ptr<engine::render::NullRenderer> renderer;
+    std::unique_ptr<engine::input::Input> input;
+    std::unique_ptr<engine::core::Application> application;
+    std::unique_ptr<engine::render::DrawLayers> layers;
+};
+
+}  // namespace support
