@@ -2,8 +2,8 @@
 // against a plain loop of 1,000 virtual calls: the ratio is the engine's cost per callback.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
+#include "bench/support/RatioReporter.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,29 +73,8 @@ void VirtualCallLoop(benchmark::State& state) {
 }
 BENCHMARK(VirtualCallLoop)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto frame = reporter.times.find("EngineFrame");
-    auto baseline = reporter.times.find("VirtualCallLoop");
-    if (frame != reporter.times.end() && baseline != reporter.times.end() && baseline->second > 0)
-        std::printf("engine frame / virtual-call loop: %.1f\n", frame->second / baseline->second);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, {{"engine frame / virtual-call loop", "EngineFrame", "VirtualCallLoop"}});
 }

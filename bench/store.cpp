@@ -3,12 +3,12 @@
 #include "engine/store/PreferenceStore.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/RatioReporter.h"
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -86,35 +86,8 @@ void PlainSqliteInsert(benchmark::State& state) {
 }
 BENCHMARK(PlainSqliteInsert);
 
-// Keeps the real time per iteration of each benchmark so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatio() const {
-        auto store = realTime.find("StoreWrite");
-        auto plain = realTime.find("PlainSqliteInsert");
-        if (store == realTime.end() || plain == realTime.end() || plain->second <= 0) return;
-        std::printf("store write / plain SQLite insert: %.2f\n", store->second / plain->second);
-    }
-
-private:
-    std::map<std::string, double> realTime;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, {{"store write / plain SQLite insert", "StoreWrite", "PlainSqliteInsert"}});
 }
