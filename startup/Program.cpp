@@ -7,6 +7,8 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
@@ -39,6 +41,7 @@ Program::Program(const CommandLine& commandLine) : options(commandLine) {}
 Program::~Program() {
     // The objects go first, while the services their OnDestroy may reach still stand.
     application.reset();
+    audio.reset();
     layers.reset();
 }
 
@@ -83,6 +86,8 @@ int Program::Run() {
 
     input = std::make_unique<engine::input::Input>();
     application = std::make_unique<engine::core::Application>();
+    if (options.headless) audio = std::make_unique<engine::audio::NullAudio>(*application);
+    else audio = engine::audio::MixerAudio::Open(*application);
     layers = std::make_unique<engine::render::DrawLayers>(*renderer);
     WireFrame();
 

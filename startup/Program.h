@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawLayers.h"
@@ -39,6 +40,7 @@ private:
     engine::render::SdlRenderer* window = nullptr;
     std::unique_ptr<engine::input::Input> input;
     std::unique_ptr<engine::core::Application> application;
+    std::unique_ptr<engine::audio::AudioBackend> audio;
     std::unique_ptr<engine::render::DrawLayers> layers;
 };
 

@@ -26,6 +26,7 @@ HeadlessApp::HeadlessApp(const Options& options) : startMillis(options.startUtcM
     input = std::make_unique<engine::input::Input>();
     application = std::make_unique<engine::core::Application>();
     layers = std::make_unique<engine::render::DrawLayers>(*renderer);
+    audio = std::make_unique<engine::audio::NullAudio>(*application);
 
     application->AddFrameSystem(FrameStage::Input, [this] {
         OnFrameTime();
@@ -38,6 +39,7 @@ HeadlessApp::~HeadlessApp() {
     // Objects go first, while the services their OnDestroy may reach still stand.
     application.reset();
     layers.reset();
+    audio.reset();
 }
 
 void HeadlessApp::OnFrameTime() {

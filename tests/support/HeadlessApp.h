@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/ClockOverride.h"
 #include "engine/core/FixedClock.h"
@@ -17,7 +18,7 @@
 
 namespace support {
 
-// The program without a window, for tests: the null renderer, an in-memory store, a fixed
+// The program without a window, for tests: the null renderer and audio, an in-memory store, a fixed
 // clock and time zone, a seeded random source and captured logs. Frames are stepped by hand; the fixed clock
 // moves with the frames, so game time and wall time agree.
 class HeadlessApp {
@@ -42,6 +43,7 @@ public:
     engine::input::Input& Input() { return *input; }
     engine::render::NullRenderer& Renderer() { return *renderer; }
     // Sounds keep time with the frames; every start is recorded.
+    engine::audio::NullAudio& Audio() { return *audio; }
     engine::render::DrawLayers& Layers() { return *layers; }
     engine::store::PreferenceStore& Store() { return *store; }
     engine::core::FixedClock& Clock() { return *clock; }
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<engine::render::NullRenderer> renderer;
     std::unique_ptr<engine::input::Input> input;
     std::unique_ptr<engine::core::Application> application;
+    std::unique_ptr<engine::audio::NullAudio> audio;
     std::unique_ptr<engine::render::DrawLayers> layers;
 };
 
