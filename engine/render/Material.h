@@ -27,6 +27,7 @@ public:
 
     // A material of the default shader.
     Material();
+    // The shader must outlive the material, as every registered one does.
     explicit Material(const Shader& shader);
     // Null, with the lookup's error, when no shader of that name is registered.
     static std::unique_ptr<Material> Create(std::string_view shaderName);
@@ -37,6 +38,7 @@ public:
     void SetName(std::string value) { materialName = std::move(value); }
 
     const Shader& shader() const { return *shaderUsed; }
+    // The shader must outlive the material, as every registered one does.
     void SetShader(const Shader& value) { shaderUsed = &value; }
     // False, keeping the shader, when no shader of that name is registered (logged).
     bool SetShader(std::string_view shaderName);

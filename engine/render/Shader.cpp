@@ -17,8 +17,8 @@ Shaders& Registry() {
         Shader::Defaults defaults;
         defaults.colors.emplace("_Color", core::Color::White());
         defaults.textures.emplace("_MainTex", nullptr);
-        return Shaders::Global().Register(std::string(Shader::DefaultName), Shader(std::string(Shader::DefaultName),
-                                                                                  std::move(defaults)));
+        return Shaders::Global().Register(std::string(Shader::DefaultName),
+                                          Shader(std::string(Shader::DefaultName), std::move(defaults)));
     }();
     static_cast<void>(withDefault);
     return Shaders::Global();

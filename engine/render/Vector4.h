@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Math.h"
-
 namespace engine::render {
 
 // Four floats, as a material's vector properties hold them (a centre and an extent, say).
@@ -10,15 +8,7 @@ struct Vector4 {
 
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
-    constexpr Vector4(core::Vector2 v) : x(v.x), y(v.y) {}
-    constexpr Vector4(core::Vector3 v) : x(v.x), y(v.y), z(v.z) {}
-
-    constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
-    constexpr Vector4 operator-(Vector4 o) const { return {x - o.x, y - o.y, z - o.z, w - o.w}; }
-    constexpr Vector4 operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
     constexpr bool operator==(const Vector4&) const = default;
-
-    static constexpr Vector4 Lerp(Vector4 a, Vector4 b, float t) { return a + (b - a) * t; }
 };
 
 }  // namespace engine::render
