@@ -106,7 +106,8 @@ void Animator::Bind() {
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const AnimationClip::Curve& curve = curves[i];
         const std::string where = "animator of '" + name() + "', clip \"" + clip->name() + "\": ";
-        core::Transform* target = transform().Find(curve.path);
+        // An empty path animates the animator's own object.
+        core::Transform* target = curve.path.empty() ? &transform() : transform().Find(curve.path);
         if (!target) {
             ReportOnce(where + "no object at path \"" + curve.path + "\"");
             continue;

@@ -146,6 +146,13 @@ TEST_F(AnimatorTest, CurvesDriveTheChildrenAtTheSteppedFrames) {
     EXPECT_EQ(panel->localPosition(), (Vector3{0, 0, 0}));
 }
 
+TEST_F(AnimatorTest, AnEmptyCurvePathAnimatesTheAnimatorsOwnObject) {
+    animator->Play("Hide");
+    app.StepFrames(10);
+    EXPECT_FALSE(app.Logs().Contains("no object at path"));
+    EXPECT_NEAR(window->transform().localScale().x, 0, 1e-5);
+}
+
 TEST_F(AnimatorTest, TheUnscaledModeRunsWhileTheTimeScaleIsZero) {
     GameObject& other = GameObject::Create("Other");
     Animator& scaled = other.AddComponent<Animator>();

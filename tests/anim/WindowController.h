@@ -28,7 +28,8 @@ inline constexpr const char* windowController = R"({
        {"time": 0.1, "method": "Second"},
        {"time": 0.1, "method": "Third"}
      ]},
-    {"name": "Hide", "length": 0.3}
+    {"name": "Hide", "length": 0.3,
+     "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 1], [0.3, 0]]}]}
   ],
   "states": [
     {"name": "Idle", "clip": "Idle"},
