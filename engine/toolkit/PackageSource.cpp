@@ -1,0 +1,7 @@
+#include "engine/toolkit/PackageSource.h"
+
+namespace engine::toolkit {
+
+PackageSource::~PackageSource() = default;
+
+}  // namespace engine::toolkit
