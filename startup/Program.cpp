@@ -14,9 +14,13 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
+#include "engine/net/StreamingAssets.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/StoreOpenError.h"
+#include "engine/toolkit/Graph.h"
+#include "engine/ugui/CanvasPass.h"
+#include "engine/ugui/EventSystem.h"
 #include "startup/StartupScene.h"
 
 namespace startup {
@@ -41,6 +45,10 @@ Program::Program(const CommandLine& commandLine) : options(commandLine) {}
 Program::~Program() {
     // The objects go first, while the services their OnDestroy may reach still stand.
     application.reset();
+    engine::ugui::EventSystem::SetPressTakenElsewhere({});
+    builtInUi.reset();
+    toolkitRoot.reset();
+    worldPass.reset();
     audio.reset();
     layers.reset();
 }
@@ -51,6 +59,12 @@ std::filesystem::path Program::DefaultAssets() {
     return VELLOMAR_SOURCE_ASSETS;
 }
 
+std::filesystem::path Program::DefaultStreamingAssets() {
+    const auto beside = ExecutableFolder() / "StreamingAssets";
+    if (std::filesystem::is_directory(beside)) return beside;
+    return VELLOMAR_BUILD_STREAMING_ASSETS;
+}
+
 int Program::Run() {
     const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
     if (!std::filesystem::is_directory(assets / "Resources")) {
@@ -58,6 +72,7 @@ int Program::Run() {
         return 1;
     }
     engine::core::Resources::SetRoot(assets / "Resources");
+    engine::net::StreamingAssets::SetRoot(DefaultStreamingAssets());
 
     try {
         store = engine::store::PreferenceStore::Open(engine::store::DataFolder::Prepare(options.dataDir));
@@ -90,6 +105,7 @@ int Program::Run() {
     else audio = engine::audio::MixerAudio::Open(*application);
     layers = std::make_unique<engine::render::DrawLayers>(*renderer);
     WireFrame();
+    StartUiLayers();
 
     StartupScene::Register();
     if (!engine::core::Scenes::LoadStartup(StartupScene::Name)) return 1;
@@ -121,6 +137,18 @@ void Program::WireFrame() {
         // The screenshot is of the last frame: ask for it again each frame so the last one is kept.
         if (!options.screenshot.empty() && options.frames) layers->RequestScreenshot(options.screenshot);
         layers->DrawFrame();
+    });
+}
+
+// The toolkit takes the pointer before the built-in UI, so it is made first; each draws what is its own.
+void Program::StartUiLayers() {
+    toolkitRoot = std::make_unique<engine::toolkit::Root>();
+    builtInUi = std::make_unique<engine::ugui::BuiltInUi>(*application, *input, *layers);
+    engine::ugui::EventSystem::SetPressTakenElsewhere(
+        [root = toolkitRoot.get()](const engine::input::PointerEvent& press) { return root->OwnsPointer(press.pointerId); });
+    worldPass = std::make_unique<engine::render::WorldPass>(*layers);
+    worldPass->SetSkip([](const engine::render::ObjectRenderer& renderer) {
+        return engine::ugui::CanvasPass::DrawsRenderer(renderer) || engine::toolkit::Graph::IsHosted(renderer);
     });
 }
 

@@ -7,9 +7,12 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawLayers.h"
+#include "engine/render/WorldPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/toolkit/Root.h"
+#include "engine/ugui/BuiltInUi.h"
 #include "startup/CommandLine.h"
 
 namespace startup {
@@ -28,11 +31,14 @@ public:
 
     // assets/ next to the executable, else the source tree's.
     static std::filesystem::path DefaultAssets();
+    // The packed asset bundles: StreamingAssets/ next to the executable, else the build tree's.
+    static std::filesystem::path DefaultStreamingAssets();
 
 private:
     void RunWindow();
     void RunHeadless(long frames);
     void WireFrame();
+    void StartUiLayers();
 
     CommandLine options;
     std::unique_ptr<engine::store::PreferenceStore> store;
@@ -42,6 +48,9 @@ private:
     std::unique_ptr<engine::core::Application> application;
     std::unique_ptr<engine::audio::AudioBackend> audio;
     std::unique_ptr<engine::render::DrawLayers> layers;
+    std::unique_ptr<engine::render::WorldPass> worldPass;
+    std::unique_ptr<engine::toolkit::Root> toolkitRoot;
+    std::unique_ptr<engine::ugui::BuiltInUi> builtInUi;
 };
 
 }  // namespace startup
