@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/host/DesktopHost.h"
+
 namespace startup {
 
 namespace {
@@ -44,6 +46,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (flag == "--data-dir") line.dataDir = value();
         else if (flag == "--assets") line.assets = value();
         else if (flag == "--size") ParseSize(value(), line.width, line.height);
+        else if (flag == "--host") {
+            line.host = value();
+            if (line.host != "desktop" && line.host != "none")
+                throw std::invalid_argument("--host takes desktop or none, not \"" + line.host + "\"");
+        } else if (flag == "--locale") {
+            const auto locale = engine::host::DesktopHost::NormaliseLocale(value());
+            if (!locale) throw std::invalid_argument("--locale takes a locale such as de_DE, not \"" + arguments[i] + "\"");
+            line.locale = *locale;
+        }
         else throw std::invalid_argument("unknown flag \"" + flag + "\" (see --help)");
     }
     return line;
@@ -58,7 +69,9 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    write the last frame as PNG\n"
            "  --data-dir DIR       where saves live (default $XDG_DATA_HOME/vellomar or ~/.local/share/vellomar)\n"
            "  --assets DIR         the assets folder (default: assets/ next to the program, else the source tree's)\n"
-           "  --size WxH           window size (default 540x960)\n";
+           "  --size WxH           window size (default 540x960)\n"
+           "  --host desktop|none  the stand-in for the phone's host (adverts, store, notifications), or none\n"
+           "  --locale ll_CC       the language and country the host reports (default: LC_ALL or LANG)\n";
 }
 
 }  // namespace startup

@@ -15,6 +15,8 @@ struct CommandLine {
     std::string screenshot;
     std::string dataDir;
     std::string assets;
+    std::string host = "desktop";  // "desktop" or "none"
+    std::string locale;            // ll_CC; empty: from the environment
     int width = 540;
     int height = 960;
 

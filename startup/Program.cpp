@@ -13,6 +13,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/host/HostContract.h"
+#include "engine/host/HostRegistry.h"
 #include "engine/input/SdlInput.h"
 #include "engine/net/StreamingAssets.h"
 #include "engine/render/NullRenderer.h"
@@ -21,6 +23,8 @@
 #include "engine/toolkit/Graph.h"
 #include "engine/ugui/CanvasPass.h"
 #include "engine/ugui/EventSystem.h"
+#include "app/GamePlatformServices.h"
+#include "platform/GameServices.h"
 #include "startup/StartupScene.h"
 
 namespace startup {
@@ -45,6 +49,9 @@ Program::Program(const CommandLine& commandLine) : options(commandLine) {}
 Program::~Program() {
     // The objects go first, while the services their OnDestroy may reach still stand.
     application.reset();
+    desktopHost.reset();
+    engine::host::HostRegistry::Remove(engine::host::HostContract::ActivityClass);
+    hostCallbacks.reset();
     engine::ugui::EventSystem::SetPressTakenElsewhere({});
     builtInUi.reset();
     toolkitRoot.reset();
@@ -74,8 +81,10 @@ int Program::Run() {
     engine::core::Resources::SetRoot(assets / "Resources");
     engine::net::StreamingAssets::SetRoot(DefaultStreamingAssets());
 
+    std::filesystem::path dataFolder;
     try {
-        store = engine::store::PreferenceStore::Open(engine::store::DataFolder::Prepare(options.dataDir));
+        dataFolder = engine::store::DataFolder::Prepare(options.dataDir);
+        store = engine::store::PreferenceStore::Open(dataFolder);
     } catch (const engine::store::StoreOpenError& error) {
         std::cerr << "vellomar: cannot open the saved game: " << error.what() << "\n";
         return 1;
@@ -106,6 +115,7 @@ int Program::Run() {
     layers = std::make_unique<engine::render::DrawLayers>(*renderer);
     WireFrame();
     StartUiLayers();
+    StartHost(dataFolder);
 
     StartupScene::Register();
     if (!engine::core::Scenes::LoadStartup(StartupScene::Name)) return 1;
@@ -132,6 +142,7 @@ void Program::WireFrame() {
         }
         input->BeginFrame();
         if (input->QuitRequested()) application->Quit();
+        hostTookInput = desktopHost && desktopHost->Frame(*input);
     });
     application->AddFrameSystem(FrameStage::Draw, [this] {
         // The screenshot is of the last frame: ask for it again each frame so the last one is kept.
@@ -146,10 +157,26 @@ void Program::StartUiLayers() {
     builtInUi = std::make_unique<engine::ugui::BuiltInUi>(*application, *input, *layers);
     engine::ugui::EventSystem::SetPressTakenElsewhere(
         [root = toolkitRoot.get()](const engine::input::PointerEvent& press) { return root->OwnsPointer(press.pointerId); });
+    toolkitRoot->SetFrameTakenElsewhere([this] { return hostTookInput; });
+    builtInUi->SetFrameTakenElsewhere([this] { return hostTookInput; });
     worldPass = std::make_unique<engine::render::WorldPass>(*layers);
     worldPass->SetSkip([](const engine::render::ObjectRenderer& renderer) {
         return engine::ugui::CanvasPass::DrawsRenderer(renderer) || engine::toolkit::Graph::IsHosted(renderer);
     });
+}
+
+// The host answers through a queue drained once the frame's input has been dispatched, never inside a call.
+void Program::StartHost(const std::filesystem::path& dataFolder) {
+    hostCallbacks = std::make_unique<engine::host::HostCallbackQueue>();
+    if (options.host == "desktop") {
+        engine::host::DesktopHost::Options hostOptions;
+        hostOptions.locale = options.locale;
+        hostOptions.dataFolder = dataFolder;
+        desktopHost = std::make_unique<engine::host::DesktopHost>(*hostCallbacks, *layers, hostOptions);
+        engine::host::HostRegistry::Install(std::string(engine::host::HostContract::ActivityClass), *desktopHost);
+    }
+    GameServices::Install(std::make_unique<GamePlatformServices>());
+    application->AddFrameSystem(FrameStage::Input, [this] { hostCallbacks->Drain(); });
 }
 
 void Program::RunHeadless(long frames) {

@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/host/HostCallbackQueue.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawLayers.h"
 #include "engine/render/WorldPass.h"
@@ -39,6 +41,7 @@ private:
     void RunHeadless(long frames);
     void WireFrame();
     void StartUiLayers();
+    void StartHost(const std::filesystem::path& dataFolder);
 
     CommandLine options;
     std::unique_ptr<engine::store::PreferenceStore> store;
@@ -51,6 +54,10 @@ private:
     std::unique_ptr<engine::render::WorldPass> worldPass;
     std::unique_ptr<engine::toolkit::Root> toolkitRoot;
     std::unique_ptr<engine::ugui::BuiltInUi> builtInUi;
+    std::unique_ptr<engine::host::HostCallbackQueue> hostCallbacks;
+    std::unique_ptr<engine::host::DesktopHost> desktopHost;
+    // Whether the desktop host's overlay took this frame's pointer and keys.
+    bool hostTookInput = false;
 };
 
 }  // namespace startup

@@ -6,6 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/host/HostContract.h"
+#include "platform/PlatformRun.h"
 
 namespace support {
 
@@ -20,6 +22,7 @@ HeadlessApp::HeadlessApp(const Options& options) : startMillis(options.startUtcM
         std::move(fixed), engine::core::PosixTimeZone::Parse(options.timeZone));
     engine::core::Random::Seed(options.seed);
     if (!options.resourceRoot.empty()) engine::core::Resources::SetRoot(options.resourceRoot);
+    PlatformRun::Reset();
 
     store = engine::store::PreferenceStore::InMemory();
     renderer = std::make_unique<engine::render::NullRenderer>();
@@ -27,10 +30,22 @@ HeadlessApp::HeadlessApp(const Options& options) : startMillis(options.startUtcM
     application = std::make_unique<engine::core::Application>();
     layers = std::make_unique<engine::render::DrawLayers>(*renderer);
     audio = std::make_unique<engine::audio::NullAudio>(*application);
+    hostCallbacks = std::make_unique<engine::host::HostCallbackQueue>();
+    host = std::make_unique<engine::host::ScriptedHost>(*hostCallbacks);
+    const std::string hostClass(engine::host::HostContract::ActivityClass);
+    if (options.hostBinding == engine::host::HostBinding::Present)
+        engine::host::HostRegistry::Install(hostClass, *host);
+    if (options.hostBinding == engine::host::HostBinding::Failing)
+        engine::host::HostRegistry::InstallFailure(hostClass, "no class sdk.SdkActivity in this test");
 
     application->AddFrameSystem(FrameStage::Input, [this] {
         OnFrameTime();
         input->BeginFrame();
+        hostTookInput = hostInput && hostInput(*input);
+    });
+    application->AddFrameSystem(FrameStage::Input, [this] {
+        host->Advance();
+        hostCallbacks->Drain();
     });
     application->AddFrameSystem(FrameStage::Draw, [this] { layers->DrawFrame(); });
 }
@@ -40,6 +55,10 @@ HeadlessApp::~HeadlessApp() {
     application.reset();
     layers.reset();
     audio.reset();
+    engine::host::HostRegistry::Remove(engine::host::HostContract::ActivityClass);
+    host.reset();
+    hostCallbacks.reset();
+    PlatformRun::Reset();
 }
 
 void HeadlessApp::OnFrameTime() {

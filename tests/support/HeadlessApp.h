@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Application.h"
@@ -11,6 +12,9 @@
 #include "engine/core/FixedClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/host/HostCallbackQueue.h"
+#include "engine/host/HostRegistry.h"
+#include "engine/host/ScriptedHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawLayers.h"
 #include "engine/render/NullRenderer.h"
@@ -19,8 +23,12 @@
 namespace support {
 
 // The program without a window, for tests: the null renderer and audio, an in-memory store, a fixed
-// clock and time zone, a seeded random source and captured logs. Frames are stepped by hand; the fixed clock
-// moves with the frames, so game time and wall time agree.
+// clock and time zone, a seeded random source, the scripted host and captured logs. Frames are stepped
+// by hand; the fixed clock moves with the frames, so game time and wall time agree. The platform
+// layer's statics start afresh with each harness.
+//
+// The input step of a frame: the clock, the input, the host's input hook (if set), the scripted host's
+// due replies, then the host callbacks are delivered.
 class HeadlessApp {
 public:
     struct Options {
@@ -31,6 +39,8 @@ public:
         std::uint64_t seed = 12345;
         // The resource root; empty keeps whatever is set (tests that bring their own set it).
         std::string resourceRoot;
+        // How the game finds the scripted host: bound, missing, or failing at lookup.
+        engine::host::HostBinding hostBinding = engine::host::HostBinding::Present;
     };
 
     HeadlessApp();
@@ -48,6 +58,14 @@ public:
     engine::store::PreferenceStore& Store() { return *store; }
     engine::core::FixedClock& Clock() { return *clock; }
     engine::core::LogCapture& Logs() { return logs; }
+    // The scripted host exists whatever the binding, so tests can send callbacks as a host would.
+    engine::host::ScriptedHost& Host() { return *host; }
+    engine::host::HostCallbackQueue& HostCallbacks() { return *hostCallbacks; }
+
+    // Runs in each frame's input step right after the input, as the program runs the desktop host's;
+    // what it answers (an overlay took the input) is kept for the frame.
+    void SetHostInput(std::function<bool(const engine::input::Input&)> hook) { hostInput = std::move(hook); }
+    bool HostTookInput() const { return hostTookInput; }
 
     // Headless frames of 1 / targetFrameRate.
     void StepFrames(int frames);
@@ -77,6 +95,10 @@ private:
     std::unique_ptr<engine::core::Application> application;
     std::unique_ptr<engine::audio::NullAudio> audio;
     std::unique_ptr<engine::render::DrawLayers> layers;
+    std::unique_ptr<engine::host::HostCallbackQueue> hostCallbacks;
+    std::unique_ptr<engine::host::ScriptedHost> host;
+    std::function<bool(const engine::input::Input&)> hostInput;
+    bool hostTookInput = false;
 };
 
 }  // namespace support
