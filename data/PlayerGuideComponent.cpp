@@ -1,0 +1,4 @@
+#include "data/PlayerGuideComponent.h"
+
+PlayerGuideComponent::PlayerGuideComponent() = default;
+PlayerGuideComponent::~PlayerGuideComponent() = default;
