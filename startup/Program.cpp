@@ -47,14 +47,15 @@ std::filesystem::path ExecutableFolder() {
 Program::Program(const CommandLine& commandLine) : options(commandLine) {}
 
 Program::~Program() {
-    // The objects go first, while the services their OnDestroy may reach still stand.
+    // The UI layers unhook from the frame first; then the objects go, while the services their
+    // OnDestroy may reach still stand.
+    engine::ugui::EventSystem::SetPressTakenElsewhere({});
+    builtInUi.reset();
+    toolkitRoot.reset();
     application.reset();
     desktopHost.reset();
     engine::host::HostRegistry::Remove(engine::host::HostContract::ActivityClass);
     hostCallbacks.reset();
-    engine::ugui::EventSystem::SetPressTakenElsewhere({});
-    builtInUi.reset();
-    toolkitRoot.reset();
     worldPass.reset();
     audio.reset();
     layers.reset();

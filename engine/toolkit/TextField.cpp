@@ -6,7 +6,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextRun.h"
 #include "engine/toolkit/Settings.h"
-#include "engine/toolkit/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::toolkit {
 
@@ -115,7 +115,7 @@ float TextField::TopOffset() const {
 
 void TextField::Draw(render::Renderer& renderer, const DrawState& state) const {
     std::string shown = ShownText();
-    if (visibleCharacters >= 0) shown = Utf8::Prefix(shown, static_cast<std::size_t>(visibleCharacters));
+    if (visibleCharacters >= 0) shown = core::Utf8::Prefix(shown, static_cast<std::size_t>(visibleCharacters));
     if (shown.empty()) return;
     render::TextRun run = Run(std::move(shown), WrapWidth());
     run.color = state.Tint(ShownColor());

@@ -1,7 +1,7 @@
 #include "engine/toolkit/TextInput.h"
 
 #include "engine/core/Utf16.h"
-#include "engine/toolkit/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::toolkit {
 
@@ -26,7 +26,7 @@ void TextInput::Type(std::string_view typed) {
     if (!isEditable || typed.empty()) return;
     std::string next = text() + std::string(typed);
     if (limit > 0)
-        while (core::Utf16::Length(next) > static_cast<std::size_t>(limit)) next = Utf8::DropLast(next);
+        while (core::Utf16::Length(next) > static_cast<std::size_t>(limit)) next = core::Utf8::DropLast(next);
     if (next == text()) return;
     SetText(std::move(next));
     Changed();
@@ -34,7 +34,7 @@ void TextInput::Type(std::string_view typed) {
 
 void TextInput::DeleteBack() {
     if (!isEditable || text().empty()) return;
-    SetText(Utf8::DropLast(text()));
+    SetText(core::Utf8::DropLast(text()));
     Changed();
 }
 
@@ -47,7 +47,7 @@ void TextInput::Changed() {
 
 std::string TextInput::ShownText() const {
     if (text().empty()) return prompt;
-    return isPassword ? std::string(Utf8::Count(text()), '*') : text();
+    return isPassword ? std::string(core::Utf8::Count(text()), '*') : text();
 }
 
 core::Color TextInput::ShownColor() const { return text().empty() ? PromptColor : color(); }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/toolkit/TextField.h"
-#include "engine/toolkit/Utf8.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::toolkit {
 
@@ -25,7 +25,7 @@ void TypingEffect::PrintAll(float interval) {
     TextField* field = shown->field.Get();
     if (!field) return;
     typing.Kill(false);
-    const auto count = static_cast<float>(Utf8::Count(field->text()));
+    const auto count = static_cast<float>(core::Utf8::Count(field->text()));
     if (!(interval > 0) || count == 0) {
         Cancel();
         return;

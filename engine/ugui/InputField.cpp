@@ -4,20 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Utf16.h"
+#include "engine/core/Utf8.h"
 #include "engine/ugui/EventSystem.h"
 
 namespace engine::ugui {
-
-namespace {
-
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-}  // namespace
 
 InputField::InputField() = default;
 
@@ -73,7 +63,7 @@ void InputField::OnKeyInput(const input::KeyEvent& key) {
 void InputField::Type(std::string_view typed) {
     std::size_t position = 0;
     while (position < typed.size()) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(typed[position]));
+        const std::size_t length = core::Utf8::SequenceLength(static_cast<unsigned char>(typed[position]));
         const std::string_view character = typed.substr(position, length);
         position += length;
         if (Accepts(character)) value += character;

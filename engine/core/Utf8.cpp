@@ -1,19 +1,15 @@
-#include "engine/toolkit/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 
-namespace engine::toolkit {
+namespace engine::core {
 
-namespace {
-
-std::size_t SequenceLength(unsigned char lead) {
+std::size_t Utf8::SequenceLength(unsigned char lead) {
     if (lead >= 0xF0) return 4;
     if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
 }
-
-}  // namespace
 
 std::size_t Utf8::Count(std::string_view text) {
     std::size_t count = 0;
@@ -33,4 +29,4 @@ std::string Utf8::DropLast(std::string_view text) {
     return count == 0 ? std::string() : Prefix(text, count - 1);
 }
 
-}  // namespace engine::toolkit
+}  // namespace engine::core
