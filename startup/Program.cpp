@@ -144,6 +144,7 @@ void Program::WireFrame() {
         input->BeginFrame();
         if (input->QuitRequested()) application->Quit();
         hostTookInput = desktopHost && desktopHost->Frame(*input);
+        if (hostTookInput) input->Claim();
     });
     application->AddFrameSystem(FrameStage::Draw, [this] {
         // The screenshot is of the last frame: ask for it again each frame so the last one is kept.

@@ -12,12 +12,18 @@ Input::~Input() {
 
 void Input::Post(InputEvent event) { pending.push_back(std::move(event)); }
 
-void Input::BeginFrame() {
+void Input::ClearEdges() {
     pointerDown = pointerUp = false;
     pointerEvents.clear();
     keyDown.fill(false);
     keyUp.fill(false);
     keyEvents.clear();
+}
+
+void Input::Claim() { ClearEdges(); }
+
+void Input::BeginFrame() {
+    ClearEdges();
     pauseChanged = false;
 
     // Events posted while these are applied wait for the next frame.

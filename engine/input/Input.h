@@ -29,6 +29,9 @@ public:
 
     void Post(InputEvent event);
     void BeginFrame();
+    // Someone above every layer (the host's overlay) took this frame's pointer and keys: for the
+    // rest of the frame no press, release, pointer event or key edge is seen. Held state stays.
+    void Claim();
 
     // Tests reach the same path as devices; `finger` tells simultaneous touches apart.
     void InjectPointerDown(core::Vector2 position, std::int64_t finger = 0);
@@ -88,6 +91,7 @@ private:
     void Apply(const QuitInput& input);
 
     int FreePointerId() const;
+    void ClearEdges();
 
     static inline Input* current = nullptr;
 

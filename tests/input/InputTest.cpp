@@ -157,6 +157,23 @@ TEST(Input, KeysHaveEdgesAndKeepTheirOrderWithText) {
     EXPECT_FALSE(input.KeyDown(KeyCode::Count));
 }
 
+TEST(Input, AClaimedFrameShowsNoEdgesToTheLayersBelow) {
+    Input input;
+    input.InjectKeyDown(KeyCode::Escape);
+    input.InjectPointerDown({10, 20});
+    input.BeginFrame();
+    input.Claim();
+    EXPECT_FALSE(input.KeyDown(KeyCode::Escape));
+    EXPECT_TRUE(input.KeyEvents().empty());
+    EXPECT_FALSE(input.PointerDown());
+    EXPECT_TRUE(input.PointerEvents().empty());
+    EXPECT_TRUE(input.KeyHeld(KeyCode::Escape));
+
+    input.InjectKeyUp(KeyCode::Escape);
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyUp(KeyCode::Escape));
+}
+
 TEST(Input, AccelerationPauseAndQuit) {
     Input input;
     EXPECT_EQ(input.Acceleration(), Vector3{});
