@@ -2,6 +2,7 @@
 // fault with its table, row and column and fails when there is one.
 //
 //   content_checker <assets folder>
+//   content_checker <assets folder> <stage folder>   only the stage files of that folder, per stage
 
 #include <filesystem>
 #include <iostream>
@@ -13,10 +14,11 @@
 #include "data/TableRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
+#include "play/LevelRules.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: content_checker <assets folder>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: content_checker <assets folder> [<stage folder>]\n";
         return 2;
     }
     const std::filesystem::path resources = std::filesystem::path(argv[1]) / "Resources";
@@ -27,7 +29,12 @@ int main(int argc, char** argv) {
     engine::core::Resources::SetRoot(resources);
 
     std::vector<std::unique_ptr<ContentRuleSet>> ruleSets;
-    ruleSets.push_back(std::make_unique<TableRules>(engine::core::Clock::NowLocal()));
+    if (argc == 3) {
+        ruleSets.push_back(std::make_unique<LevelRules>(std::filesystem::path(argv[2])));
+    } else {
+        ruleSets.push_back(std::make_unique<TableRules>(engine::core::Clock::NowLocal()));
+        ruleSets.push_back(std::make_unique<LevelRules>());
+    }
 
     ContentReport report;
     for (const auto& ruleSet : ruleSets) ruleSet->Check(report);
