@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ArtRules.h"
 #include "data/ContentReport.h"
 #include "data/ContentRuleSet.h"
 #include "data/TableRules.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     } else {
         ruleSets.push_back(std::make_unique<TableRules>(engine::core::Clock::NowLocal()));
         ruleSets.push_back(std::make_unique<LevelRules>());
+        ruleSets.push_back(std::make_unique<ArtRules>(std::filesystem::path(argv[1])));
     }
 
     ContentReport report;

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ArtRules.h"
+#include "app/GamePackagePictures.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Quad.h"
@@ -62,44 +64,8 @@ std::string TileName(int kind) { return "方块图标" + std::to_string(kind); }
 
 std::optional<fs::path> Sprite(const std::string& path) { return Resources::ResolveFile(path, {".svg", ".png"}); }
 
-// A picture of the game package: a file in the bundle folder, or an entry its bundle.json lists.
-class Package {
-public:
-    explicit Package(fs::path assets_) : assets(std::move(assets_)), folder(assets / "Bundles" / "gameui") {
-        std::ifstream in(folder / "bundle.json");
-        if (in) list = nlohmann::json::parse(in, nullptr, false);
-    }
-
-    const nlohmann::json& List() const { return list; }
-    const fs::path& Folder() const { return folder; }
-    const fs::path& Assets() const { return assets; }
-
-    std::optional<fs::path> Find(const std::string& name) const {
-        for (const char* extension : {".svg", ".png"}) {
-            const fs::path file = folder / (name + extension);
-            if (fs::is_regular_file(file)) return file;
-        }
-        if (list.is_object() && list.contains("entries") && list["entries"].contains(name) &&
-            list["entries"][name].is_string()) {
-            const fs::path file = assets / list["entries"][name].get<std::string>();
-            if (fs::is_regular_file(file)) return file;
-        }
-        return std::nullopt;
-    }
-
-private:
-    fs::path assets;
-    fs::path folder;
-    nlohmann::json list;
-};
-
-struct Picture {
-    std::string what;  // where the game composes the name
-    std::string name;
-    std::optional<fs::path> file;
-    int width = 0;  // native size in design units; 0 where any size serves
-    int height = 0;
-};
+using Package = GamePackagePictures;
+using Picture = ArtRules::Picture;
 
 bool AnyInk(const Texture& texture) {
     const auto pixels = texture.GetPixels();
@@ -115,52 +81,7 @@ class ArtTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Resources::SetRoot(AssetsRoot() / "Resources"); }
 
-    // Every name the play scene and the game package compose from the tables and the code.
-    static std::vector<Picture> ComposedNames() {
-        std::vector<Picture> out;
-        const auto resource = [&out](const std::string& what, const std::string& path, int w, int h) {
-            out.push_back({what, path, Sprite(path), w, h});
-        };
-        const Package package(AssetsRoot());
-        const auto item = [&out, &package](const std::string& what, const std::string& name, int w = 0, int h = 0) {
-            out.push_back({what, name, package.Find(name), w, h});
-        };
-
-        for (int kind = 1; kind <= LastKind(); ++kind) {
-            resource("tile icon", "Atlas/Square/" + TileName(kind), TileSize, TileSize);
-            resource("gold tile icon", "Atlas/SquareGold/" + TileName(kind), TileSize, TileSize);
-            item("package tile icon", TileName(kind), TileSize, TileSize);
-        }
-        resource("covered stacked tile", "Atlas/Square/方块-问号2", TileSize, TileSize);
-        for (int count = 1; count <= 4; ++count)
-            resource("gold mask", "Atlas/SquareGold/Mask" + std::to_string(count), TileSize, TileSize);
-        for (const char* reward :
-             {"UnLimitSecond", "CoinCount", "FlowerCount", "UndoCount", "RefreshCount", "PlaceCount", "RemindCount"})
-            resource("level box reward", std::string("Atlas/LevelBoxReward/") + reward, 128, 128);
-        for (const auto& row : Rows("ThemeConfigInfo")) {
-            const std::string id = std::to_string(row.value("id", 0));
-            resource("theme icon", "Atlas/ThemeIcon/" + row.value("unlockName", ""), 180, 180);
-            resource("theme background", "Sprites/Theme/背景" + id, 1080, 1920);
-            item("package theme icon", "主题Icon" + id, 180, 180);
-        }
-        for (const auto& row : Rows("PropInfo")) item("PropInfo.icon", row.value("icon", ""), 128, 128);
-        for (const auto& row : Rows("MainUIChestRewardsInfo")) {
-            item("MainUIChestRewardsInfo.desc", row.value("desc", ""), 128, 128);
-            item("MainUIChestRewardsInfo.icon", row.value("icon", ""), 128, 128);
-        }
-        for (const auto& row : Rows("InPurchaseConfig")) item("InPurchaseConfig.icon", row.value("icon", ""));
-        for (const auto& row : Rows("DailyLotteryInfo")) item("DailyLotteryInfo.icon", row.value("icon", ""));
-        for (const auto& row : Rows("JourneyConfig")) item("JourneyConfig.borderName", row.value("borderName", ""));
-        for (const auto& row : Rows("TileGroupConfig")) item("TileGroupConfig.borderName", row.value("borderName", ""));
-        bool flags = false;
-        for (const auto& row : Rows("LanguageInfo")) {
-            if (row.value("Key", "") != "国旗") continue;
-            flags = true;
-            for (const char* column : {"English", "French", "German"}) item("flag", row.value(column, ""));
-        }
-        EXPECT_TRUE(flags) << "no localisation row 国旗";
-        return out;
-    }
+    static std::vector<Picture> ComposedNames() { return ArtRules(AssetsRoot()).ComposedNames(); }
 };
 
 TEST_F(ArtTest, EveryComposedNameResolvesToADrawnPictureOfItsSize) {
