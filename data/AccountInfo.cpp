@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ConfigManager.h"
+#include "data/PlayerDataManager.h"
 #include "data/PlayerSettingComponent.h"
 #include "engine/core/Log.h"
 #include "engine/framework/ComponentRegistry.h"
@@ -61,6 +62,10 @@ void AccountInfo::ClientSettlement() {
     OnUseNewTheme();
     if (PlayerSettingComponent* settings = Settings())
         settings->SaveSetting(PlayerSettingEnum::LevelId, CurLevel() + 1);
+    if (PlayerDataManager* manager = ComponentRegistry::GetComponent<PlayerDataManager>())
+        manager->pigBankData.OnSettleMent();
+    else
+        engine::core::Log::Error("AccountInfo: no player data manager; the piggy bank gets no deposit");
 }
 
 void AccountInfo::OnUseNewTheme() {

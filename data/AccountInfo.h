@@ -24,7 +24,7 @@ public:
     int ThemeId() const;
     void SetThemeId(int value);
 
-    // A won level: the journey's theme of it, then the level goes up by one.
+    // A won level: the journey's theme of it, the level goes up by one, the piggy bank's deposit.
     void ClientSettlement();
     // The first journey row of the current level with a theme sets the theme.
     void OnUseNewTheme();

@@ -27,6 +27,9 @@ PlayerDataManager::PlayerDataManager() = default;
 PlayerDataManager::~PlayerDataManager() = default;
 
 void PlayerDataManager::InitPlayerData() {
+    playerDailyInfo.Init();
+    propInfo.InitPropInfo();
+    mainUIChestInfo.Init();
     accountInfo.Init();
     initEnd = true;
 }
@@ -42,6 +45,8 @@ void PlayerDataManager::Update() {
 
 void PlayerDataManager::UpdateBySecond() {
     try {
+        timeInfo.liveTimeCount();
+        mainUIChestInfo.CheckForFinish();
         for (const std::function<void()>& step : secondSteps) step();
     } catch (const std::exception& error) {
         engine::framework::FrameworkLog::Error(error.what());
@@ -50,7 +55,10 @@ void PlayerDataManager::UpdateBySecond() {
 
 void PlayerDataManager::AddSecondStep(std::function<void()> step) { secondSteps.push_back(std::move(step)); }
 
-void PlayerDataManager::OnCrossDay() { engine::framework::FrameworkLog::Warning("oncross day"); }
+void PlayerDataManager::OnCrossDay() {
+    playerDailyInfo.OnNewDay();
+    engine::framework::FrameworkLog::Warning("oncross day");
+}
 
 std::unique_ptr<CrossDayListener> PlayerDataManager::CreateCrossDayListener() {
     return std::make_unique<ManagerCrossDayListener>();
