@@ -12,6 +12,7 @@
 #include "app/ArtRules.h"
 #include "data/ContentReport.h"
 #include "data/ContentRuleSet.h"
+#include "data/PackageRules.h"
 #include "data/TableRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         ruleSets.push_back(std::make_unique<TableRules>(engine::core::Clock::NowLocal()));
         ruleSets.push_back(std::make_unique<LevelRules>());
         ruleSets.push_back(std::make_unique<ArtRules>(std::filesystem::path(argv[1])));
+        ruleSets.push_back(std::make_unique<PackageRules>(std::filesystem::path(argv[1])));
     }
 
     ContentReport report;

@@ -108,6 +108,7 @@ struct ChildDescription {
     bool touchable = true;
     bool grayed = false;
     int sortingOrder = 0;
+    FilterKind filter = FilterKind::None;
     nlohmann::json data;  // null when the designer set none
     std::string group;    // the name of a group child of the same component
     std::vector<RelationType> relations;

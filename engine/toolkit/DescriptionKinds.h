@@ -32,6 +32,9 @@ enum class SelectionMode { Single, None };
 
 enum class GraphShape { Empty, Rect, Ellipse };
 
+// The filter a child is built with, for screens that go on adjusting it (a highlight pulse).
+enum class FilterKind { None, Color, Blur };
+
 enum class ButtonMode { Common, Check, Radio };
 
 // A property of a child that a controller's pages set.

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/toolkit/BlurFilter.h"
 #include "engine/toolkit/Button.h"
+#include "engine/toolkit/ColorFilter.h"
 #include "engine/toolkit/Controller.h"
 #include "engine/toolkit/Gear.h"
 #include "engine/toolkit/Graph.h"
@@ -197,6 +199,11 @@ void ObjectFactory::ApplyChild(Element& element, const ChildDescription& child, 
     element.SetTouchable(child.touchable);
     element.SetGrayed(child.grayed);
     element.SetSortingOrder(child.sortingOrder);
+    switch (child.filter) {
+        case FilterKind::Color: element.SetFilter(std::make_shared<ColorFilter>()); break;
+        case FilterKind::Blur: element.SetFilter(std::make_shared<BlurFilter>()); break;
+        case FilterKind::None: break;
+    }
     element.data = DataOf(child.data);
 
     switch (child.kind) {

@@ -366,6 +366,9 @@ public:
         child.touchable = Flag(object, "touchable", path, true);
         child.grayed = Flag(object, "grayed", path, false);
         child.sortingOrder = Integer(object, "sortingOrder", path, 0);
+        child.filter = Enum<FilterKind>(
+            object, "filter", path,
+            {{"none", FilterKind::None}, {"color", FilterKind::Color}, {"blur", FilterKind::Blur}}, FilterKind::None);
         if (const Json* data = Find(object, "data")) child.data = *data;
         child.group = String(object, "group", path);
         const Json& relations = Array(object, "relations", path);
@@ -379,7 +382,7 @@ public:
                                             "width",     "height", "scaleX",        "scaleY", "rotation",
                                             "pivotX",    "pivotY", "pivotAsAnchor", "alpha",  "visible",
                                             "touchable", "grayed", "sortingOrder",  "data",   "group",
-                                            "relations", "gears"};
+                                            "relations", "gears",  "filter"};
         KindSettings(object, path, child, known);
         for (const auto& [key, value] : object.items())
             if (std::find(known.begin(), known.end(), key) == known.end()) Warn(At(path, key), "unknown key");
