@@ -91,7 +91,8 @@ TEST_F(ShippedBindings, EveryClassBuildsWithEveryFieldOfItsKind) {
         (*binder)();
     }
 
-    for (const auto& entry : ReadJson(Fixtures() / "ComponentTables.json").at("classes")) {
+    const auto tables = ReadJson(Fixtures() / "ComponentTables.json");
+    for (const auto& entry : tables.at("classes")) {
         const std::string package = entry.at("package");
         const std::string name = package + "." + entry.at("class").get<std::string>();
         SCOPED_TRACE(name);
