@@ -1,6 +1,7 @@
 #include "app/GamePlatformServices.h"
 
 #include "app/Dbg.h"
+#include "app/ToastScreen.h"
 #include "data/PlayerSettingComponent.h"
 #include "engine/framework/ComponentRegistry.h"
 
@@ -40,3 +41,5 @@ void GamePlatformServices::SetString(std::string_view key, std::string_view valu
     if (const std::optional<Setting> setting = Find(key))
         setting->component.SaveSetting(setting->key, std::string(value));
 }
+
+void GamePlatformServices::Tip(std::string_view text) { ToastScreen::Tip(text); }

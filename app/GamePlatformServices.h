@@ -27,6 +27,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback) override;
     void SetString(std::string_view key, std::string_view value) override;
 
+    // The home screens' toast.
+    void Tip(std::string_view text) override;
+
 private:
     struct Setting {
         PlayerSettingComponent& component;

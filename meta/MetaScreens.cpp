@@ -1,0 +1,17 @@
+#include "meta/MetaScreens.h"
+
+#include "meta/ChangeSceneUI_UIView.h"
+#include "meta/EffectTemplates.h"
+#include "meta/LoadingUI_UIView.h"
+#include "meta/TipUI_UIView.h"
+#include "meta/TipsWin_UIView.h"
+#include "meta/WaitUI_UIView.h"
+
+void MetaScreens::Register() {
+    GameMain::LoadingUI_UIView::Register();
+    GameMain::TipsWin_UIView::Register();
+    GameMain::WaitUI_UIView::Register();
+    GameMain::TipUI_UIView::Register();
+    GameMain::ChangeSceneUI_UIView::Register();
+    EffectTemplates::Register();
+}
