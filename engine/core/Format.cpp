@@ -66,7 +66,10 @@ std::string Shortest(double value, bool isFloat) {
     std::string text;
     if (pointPos > maxDigits || pointPos < -3) {
         text = digits.substr(0, 1);
-        if (count > 1) text += "." + digits.substr(1);
+        if (count > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
         text += exponent < 0 ? "E-" : "E+";
         const std::string exponentDigits = Digits(static_cast<std::uint64_t>(std::abs(exponent)));
         if (exponentDigits.size() < 2) text += '0';
@@ -155,7 +158,10 @@ std::optional<std::string> FormatWhole(bool negative, std::uint64_t magnitude, c
         if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     } else if (spec.letter == 'f') {
         const int decimals = spec.precision.value_or(2);
-        if (decimals > 0) digits += "." + std::string(static_cast<std::size_t>(decimals), '0');
+        if (decimals > 0) {
+            digits += '.';
+            digits.append(static_cast<std::size_t>(decimals), '0');
+        }
     }
     return WithSign(negative, digits);
 }
