@@ -10,7 +10,8 @@ folder):
                                and outline; the shade is the same shape in black at 45 % opacity
   GoldChip                     40 x 40, a shard of a breaking gold mask
   Spark                        32 x 32, the particle of a triple's burst
-  TrayStrip                    1000 x 180, a rounded dark bar with seven slot wells 138 apart
+  TrayStrip                    1000 x 180, a rounded dark bar with seven slot wells 136 apart,
+                               one under each tray slot
   PlaceSlot                    140 x 140, a faint rounded slot outline of the place row
   PropUndo, PropPlace,         170 x 170 round prop buttons, each with its own icon
   PropRefresh, PropHint
@@ -40,7 +41,8 @@ TILE = 136
 IVORY = "#FFF6E2"
 LIP = "#D9C49A"
 TRAY_W, TRAY_H = 1000, 180
-SLOT_STEP = 138
+# The tray's slots stand a tile width apart at scale 1.
+SLOT_STEP = 136
 PROP = 170
 
 

@@ -2,12 +2,13 @@
 
 namespace engine::core {
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform() { isRectTransform = true; }
 
 RectTransform::~RectTransform() = default;
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parentRect = dynamic_cast<const RectTransform*>(parent())) return parentRect->rect();
+    const Transform* above = parent();
+    if (above && above->IsRectTransform()) return static_cast<const RectTransform*>(above)->rect();
     return {};
 }
 

@@ -5,12 +5,34 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine::core {
 
 namespace {
 
 float SafeDivide(float value, float by) { return by == 0 ? value : value / by; }
+
+// Deeper hierarchies fall back to asking each parent in turn.
+constexpr int MaxWalkDepth = 64;
+
+struct RectPlacement {
+    Rect rect;
+    Vector2 position;
+};
+
+// A rect transform's rectangle and local position within its parent's rectangle, the same sums as
+// RectTransform's own, so a walk down from the root works out each rectangle once.
+RectPlacement PlaceIn(const RectTransform& placed, Rect area) {
+    const Vector2 min = placed.anchorMin(), max = placed.anchorMax(), pivot = placed.pivot();
+    const Vector2 size = placed.sizeDelta();
+    const float width = (max.x - min.x) * area.width + size.x;
+    const float height = (max.y - min.y) * area.height + size.y;
+    const float fractionX = min.x + (max.x - min.x) * pivot.x;
+    const float fractionY = min.y + (max.y - min.y) * pivot.y;
+    const Vector2 reference{area.x + area.width * fractionX, area.y + area.height * fractionY};
+    return {{-pivot.x * width, -pivot.y * height, width, height}, reference + placed.anchoredPosition()};
+}
 
 }  // namespace
 
@@ -21,7 +43,7 @@ Transform::~Transform() = default;
 Vector3 Transform::position() const {
     Matrix2D world = localToWorldMatrix();
     float z = 0;
-    for (const Transform* at = this; at; at = at->parent()) z += at->localPosition().z;
+    for (const Transform* at = this; at; at = at->parent()) z += at->localPositionValue.z;
     return {world.tx, world.ty, z};
 }
 
@@ -53,8 +75,33 @@ Matrix2D Transform::localMatrix() const {
 }
 
 Matrix2D Transform::localToWorldMatrix() const {
-    Transform* above = parent();
-    return above ? above->localToWorldMatrix() * localMatrix() : localMatrix();
+    // From the root down: asked of each parent in turn, a rect transform's rectangle would be worked
+    // out again for every descendant, quadratic in the depth.
+    const Transform* chain[MaxWalkDepth];
+    int depth = 0;
+    for (const Transform* at = this; at; at = at->parent()) {
+        if (depth == MaxWalkDepth) {
+            Transform* above = parent();
+            return above ? above->localToWorldMatrix() * localMatrix() : localMatrix();
+        }
+        chain[depth++] = at;
+    }
+    Matrix2D world;
+    Rect area;
+    for (int i = depth - 1; i >= 0; --i) {
+        const Transform& at = *chain[i];
+        Vector2 local = at.localPositionValue.XY();
+        if (at.isRectTransform) {
+            const RectPlacement placed = PlaceIn(static_cast<const RectTransform&>(at), area);
+            local = placed.position;
+            area = placed.rect;
+        } else {
+            area = {};
+        }
+        const Matrix2D own = Matrix2D::TRS(local, at.localEuler.z, at.localScaleValue.XY());
+        world = i == depth - 1 ? own : world * own;
+    }
+    return world;
 }
 
 Matrix2D Transform::worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }

@@ -39,6 +39,9 @@ public:
 
     Transform* parent() const;
     Transform& root() const;
+    // Whether this is a RectTransform; world placements ask it of every ancestor, so it must be
+    // cheaper than a cast.
+    bool IsRectTransform() const { return isRectTransform; }
     // Puts this object under parent (null: a root of its scene) as the last child. With
     // worldPositionStays the world position, rotation and scale are kept, else the local ones.
     // A parent inside this object's own subtree is refused.
@@ -57,6 +60,8 @@ public:
     Transform* Find(std::string_view path) const;
 
 protected:
+    bool isRectTransform = false;
+
     // Copies the local placement of another transform (used when one kind replaces another).
     void CopyLocalFrom(const Transform& other);
 
