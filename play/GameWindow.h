@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ComponentPool.h"
@@ -18,11 +19,18 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/core/Transform.h"
+#include "engine/ugui/BeginDragHandler.h"
 #include "engine/ugui/Button.h"
+#include "engine/ugui/DragHandler.h"
+#include "engine/ugui/PointerDownHandler.h"
+#include "engine/ugui/PointerEventData.h"
+#include "engine/ugui/PointerUpHandler.h"
 #include "engine/ugui/Text.h"
 #include "play/Block.h"
 #include "play/Cell.h"
 #include "play/CellExplode.h"
+#include "play/Clock.h"
+#include "play/GoldEffect.h"
 #include "play/LevelInfo.h"
 #include "play/LevelPoints.h"
 #include "play/PlaceCellInfo.h"
@@ -34,7 +42,11 @@ class LocalizationText;
 // the counters and the headers. It plays level after level, stage after stage: each load clears
 // the previous board, fits the stage to the play area, deals the tile kinds, builds the layers and
 // tiles over a few frames and then flies them in.
-class GameWindow : public UIFrameWork::UIBaseWindow {
+class GameWindow : public UIFrameWork::UIBaseWindow,
+                   public engine::ugui::PointerDownHandler,
+                   public engine::ugui::PointerUpHandler,
+                   public engine::ugui::BeginDragHandler,
+                   public engine::ugui::DragHandler {
 public:
     static constexpr const char* Name = "GameWindow";
 
@@ -209,4 +221,130 @@ private:
 
     std::function<void()> onCreateCompletedAction;
     engine::core::RoutineHandle buildRoutine;
+
+    // ---- Props and the daily clock ----
+public:
+    engine::core::Ref<Clock> clock;
+
+    // The prop buttons: each uses an owned prop, else buys one use with coins, else opens the
+    // shop. A prop that cannot act charges nothing.
+    void OnClickUndo();
+    void OnClickPlace();
+    void OnClickRefresh();
+    void OnClickRemind();
+    // The last tile sent that still stands in the tray goes back to its board place or place slot.
+    void Undo();
+    // Up to three tray tiles, from the first, rise into the lowest free place slots.
+    void Place();
+    // The lowest free slots, as many as the tray holds tiles and at most three, without tiles.
+    std::vector<PlaceCellInfo> CalculatePlaceCellInfos() const;
+    // The next slot position: the next column; after column 1, column -1 of the next layer.
+    static void AddPlaceIndex(int& block, int& index);
+    // Whether the position comes before the slot.
+    static bool IsSmall(int block, int index, const PlaceCellInfo& placeCellInfo);
+    // The failed window's play-on, already paid for there: the place prop, the countdown resumes
+    // and the banner shows.
+    void RetryPlace();
+    // The refresh: the tiles spin out, the kinds are dealt anew, the tiles settle; 1 s in all.
+    engine::core::Routine PlayRotate();
+    void ClassifyCells(std::vector<engine::core::Ref<Cell>>& fullCoveredCells,
+                       std::vector<engine::core::Ref<Cell>>& unCoveredCells) const;
+    // Whether some higher layer hides the tile entirely.
+    bool IsFullCoveredByOtherBlock(const Cell& cell) const;
+    // Whether a hint can complete a kind within the tray's seven slots.
+    bool CanRemind() const;
+    // Whether the tray has room for what a hint sends.
+    bool CanRemove() const;
+    // The board tiles a hint sends to the tray; empty when there is nothing to send.
+    std::vector<engine::core::Ref<Cell>> FindRemind() const;
+    void Remind();
+
+private:
+    enum class Payment { Owned, Coins, Short };
+    // Short when neither a prop nor the coins are there: the shop is opened.
+    Payment PayProp(int propId, int price, std::string_view purchaseEvent, bool ownedAllowed);
+    // An analytics event with the current level.
+    void TraceLevelEvent(std::string_view eventName) const;
+    // A home screen by its registered name, over the board.
+    void RemindCells(std::vector<engine::core::Ref<Cell>> cells);
+    // Out of the tray's lists before landing; the landing action runs here instead.
+    void TakeOutOfTray(Cell& cell);
+    // A stage load ends the refresh and forgets the hint in flight.
+    void StopProps();
+
+    engine::core::RoutineHandle rotateRoutine;
+    // ---- end of props and the daily clock ----
+    // ---- Taps, tray, win and loss, the frame ----
+public:
+    static constexpr int MaxUnmatched = 6;
+    static constexpr float WinDelayBeforeOut = 0.5f;
+    static constexpr float WinDelayAfterOut = 1.2f;
+    static constexpr const char* SuccessWindowName = "SuccessWindow";
+    static constexpr const char* DailySuccessWindowName = "DailyChallengeSuccessWindow";
+    static constexpr const char* FailedWindowName = "FailedWindow";
+    static constexpr const char* LostStrengthWindowName = "LostStrengthWindow";
+
+    std::string prefabGoldEffect = GoldEffect::TemplatePath;
+    ComponentPool<GoldEffect> goldEffectPools;
+
+    // The whole finger path reaches the window: tiles have no handlers of their own.
+    void OnPointerDown(engine::ugui::PointerEventData& eventData) override;
+    void OnPointerUp(engine::ugui::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::ugui::PointerEventData& eventData) override;
+    void OnDrag(engine::ugui::PointerEventData& eventData) override;
+
+    // The top-most pickable tile whose visible square holds the screen point.
+    bool FindInteractableCell(engine::core::Vector2 screenPoint, engine::core::Ref<Cell>& cell) const;
+    // Tray tiles that are not part of a complete triple.
+    int UnRemoveResultCount() const;
+    // Moves a board tile into the tray's order, behind the last tray tile of its kind; its flight
+    // starts with the next AdjustResultPosition.
+    void PutIntoResult(Cell& cell);
+    // Sends every tray tile to its slot.
+    void AdjustResultPosition();
+    // The slot's x in the tray, before truncation.
+    float CalculateResultX(int index) const;
+    // A tray flight has ended.
+    void OnMoveToResultEnd(Cell& cell);
+    void RemoveOneGroup(engine::core::RectTransform& trCenter);
+    void ReleaseCell(Cell& cell);
+
+    // The stage is cleared: the next stage, or the end of the level or the day.
+    void DelayGameSuccess();
+    engine::core::Routine DelayGameSuccessCo();
+    // Seven tray tiles at rest without a triple lose the stage.
+    void JudgeFailed();
+    void GameFailed();
+    // Plays the stage to its end with free hints.
+    void OnClickPassLevel();
+    engine::core::Routine PassLevelCo();
+
+    void OnClickBack();
+    void OnClickAddCoin();
+    void OnClickSetting();
+    // The time-out window's retry: one more minute of the daily challenge.
+    void AddTime();
+    // Play-on after a loss: the daily countdown goes on from where it stopped.
+    void TryResumeDailyTimeCo();
+
+    GoldEffect* CreateGoldEffect();
+
+protected:
+    // First frame: the full-area touch target and the frame's buttons.
+    void Start() override;
+    void Update() override;
+
+private:
+    // A gold cube is taken: it flies to the counter and every uncovered masked tile loses a layer.
+    void CollectGold(Cell& cell);
+    // The burst where a tile of a triple vanishes, then the tile goes back to its pool.
+    void OnCellVanished(Cell& cell);
+    void ShowPlayWindow(const std::string& name) const;
+    // Whether the finger lies on a home screen opened over the board.
+    static bool TouchOnToolkit();
+    // A stage load ends the debug play-through.
+    void StopPassLevel();
+
+    engine::core::RoutineHandle passLevelRoutine;
+    // ---- end of taps, tray, win and loss, the frame ----
 };

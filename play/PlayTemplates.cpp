@@ -14,6 +14,7 @@
 #include "play/Cell.h"
 #include "play/CellExplode.h"
 #include "play/GameData.h"
+#include "play/GoldEffect.h"
 #include "play/LevelPoint.h"
 
 using engine::core::GameObject;
@@ -130,6 +131,7 @@ void PlayTemplates::RegisterPlayTemplates() {
     engine::core::Templates::Register(CellPath, BuildCell);
     engine::core::Templates::Register(CellExplodePath, BuildCellExplode);
     engine::core::Templates::Register(LevelPointPath, BuildLevelPoint);
+    GoldEffect::RegisterTemplate();
     for (const auto& [id, row] : GameData::ThemeConfigInfoDic()) {
         const std::string background = "Sprites/Theme/背景" + std::to_string(id);
         engine::core::Templates::Register("Theme/" + row.prefabName, [background](GameObject& root) {

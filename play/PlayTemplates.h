@@ -5,6 +5,7 @@
 //   "Prefabs/Cell"         a tile: face, kind icon, gold mask, chips and shade under one content
 //   "Prefabs/CellExplode"  the burst of a completed triple
 //   "Prefabs/LevelPoint"   a stage dot
+//   "Prefabs/GoldEffect"   the gold cube flying from a tile to the counter
 //   "Theme/<prefabName>"   one theme background per ThemeConfigInfo row, over the design area
 // The play scene calls RegisterPlayTemplates once before it builds; registering again replaces.
 class PlayTemplates {

@@ -42,43 +42,11 @@
 #include "tests/board/BoardFixture.h"
 #include "tests/store/TempFolder.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/ResourceCopy.h"
 
 namespace board_testing {
 
-// A resource root of its own: a copy of the shipped resources, so a test may drop or write a stage
-// file or edit a table.
-class ResourceCopy {
-public:
-    ResourceCopy() : previous(engine::core::Resources::Root()) {
-        const char* assets = std::getenv("VELLOMAR_ASSETS");
-        const std::filesystem::path shipped =
-            std::filesystem::path(assets ? assets : VELLOMAR_SOURCE_ASSETS) / "Resources";
-        std::filesystem::copy(shipped, folder.Path(), std::filesystem::copy_options::recursive);
-        engine::core::Resources::SetRoot(folder.Path());
-    }
-    ~ResourceCopy() { engine::core::Resources::SetRoot(previous); }
-
-    std::filesystem::path Stage(int fileNumber) const {
-        return folder.Path() / (LevelFile::ResourceName(fileNumber) + ".txt");
-    }
-    void WriteStage(int fileNumber, const nlohmann::json& stage) const {
-        engine::store::testing::WriteBytes(Stage(fileNumber), stage.dump());
-    }
-    void RemoveStage(int fileNumber) const { std::filesystem::remove(Stage(fileNumber)); }
-    // Rewrites a table of Jsons/ through the edit.
-    void EditTable(const std::string& table, const std::function<void(nlohmann::ordered_json&)>& edit) const {
-        const std::filesystem::path file = folder.Path() / "Jsons" / (table + ".json");
-        std::ifstream in(file);
-        nlohmann::ordered_json json = nlohmann::ordered_json::parse(in);
-        in.close();
-        edit(json);
-        engine::store::testing::WriteBytes(file, json.dump());
-    }
-
-private:
-    engine::store::testing::TempFolder folder;
-    std::filesystem::path previous;
-};
+using support::ResourceCopy;
 
 // A stage file of plain tiles (every tile free) and stacks, for boards shaped by a test.
 struct StageSketch {

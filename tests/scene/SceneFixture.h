@@ -27,27 +27,11 @@
 #include "play/VellomarScene.h"
 #include "tests/store/TempFolder.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/ResourceCopy.h"
 
 namespace scene_testing {
 
-// A resource root of its own, a copy of the shipped resources, so a test may rewrite a file in it.
-class ResourceCopy {
-public:
-    ResourceCopy() : previous(engine::core::Resources::Root()) {
-        const char* assets = std::getenv("VELLOMAR_ASSETS");
-        const std::filesystem::path shipped =
-            std::filesystem::path(assets ? assets : VELLOMAR_SOURCE_ASSETS) / "Resources";
-        std::filesystem::copy(shipped, folder.Path(), std::filesystem::copy_options::recursive);
-        engine::core::Resources::SetRoot(folder.Path());
-    }
-    ~ResourceCopy() { engine::core::Resources::SetRoot(previous); }
-
-    std::filesystem::path Path(const std::string& relative) const { return folder.Path() / relative; }
-
-private:
-    engine::store::testing::TempFolder folder;
-    std::filesystem::path previous;
-};
+using support::ResourceCopy;
 
 // The harness with the built-in UI and the services the play scene reaches (events, settings,
 // language, tables, player records), as the start-up side holds them when the home procedure loads
