@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ArtRules.h"
+#include "data/BoxRewardRules.h"
 #include "data/ContentReport.h"
 #include "data/ContentRuleSet.h"
 #include "data/PackageRules.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         ruleSets.push_back(std::make_unique<TableRules>(engine::core::Clock::NowLocal()));
         ruleSets.push_back(std::make_unique<LevelRules>());
         ruleSets.push_back(std::make_unique<ArtRules>(std::filesystem::path(argv[1])));
+        ruleSets.push_back(std::make_unique<BoxRewardRules>());
         ruleSets.push_back(std::make_unique<PackageRules>(std::filesystem::path(argv[1])));
     }
 

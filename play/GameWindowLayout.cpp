@@ -16,6 +16,7 @@
 #include "engine/ugui/Image.h"
 #include "engine/ugui/Text.h"
 #include "play/GameWindow.h"
+#include "play/LayoutRects.h"
 #include "play/LevelPoint.h"
 #include "play/LevelPoints.h"
 #include "play/PlayTemplates.h"
@@ -37,38 +38,13 @@ constexpr Color PropBarColor{0, 0, 0, 0.22f};
 constexpr Color TextLight{1, 1, 1, 1};
 constexpr Vector2 BadgeCorner{60, 60};
 
-RectTransform& Rect(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
 
-// A child centred on its parent's middle, at position with the given size.
-RectTransform& Centred(GameObject& parent, std::string name, Vector2 size, Vector2 position = {0, 0}) {
-    GameObject& child = GameObject::CreateWithRectTransform(std::move(name), &parent.transform());
-    RectTransform& rect = Rect(child);
-    rect.SetAnchorMin({0.5f, 0.5f});
-    rect.SetAnchorMax({0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-// A child covering its parent, inset by the offsets from the lower left and the upper right.
-RectTransform& Stretched(GameObject& parent, std::string name, Vector2 offsetMin = {0, 0},
-                         Vector2 offsetMax = {0, 0}) {
-    GameObject& child = GameObject::CreateWithRectTransform(std::move(name), &parent.transform());
-    RectTransform& rect = Rect(child);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetOffsetMin(offsetMin);
-    rect.SetOffsetMax(offsetMax);
-    return rect;
-}
 
 // A bar along the top (edge 1) or the bottom (edge 0) of the parent, full width. Its pivot is its
 // middle, so a child covering it rests at local position 0, where the animator's slides end.
 RectTransform& Bar(GameObject& parent, std::string name, float edge, float height) {
     GameObject& child = GameObject::CreateWithRectTransform(std::move(name), &parent.transform());
-    RectTransform& rect = Rect(child);
+    RectTransform& rect = LayoutRects::Rect(child);
     rect.SetAnchorMin({0, edge});
     rect.SetAnchorMax({1, edge});
     rect.SetPivot({0.5f, 0.5f});
@@ -83,7 +59,7 @@ void SetSprite(Image& image, const std::string& path) {
 
 Image& Picture(GameObject& parent, std::string name, Vector2 size, const std::string& spritePath,
                Vector2 position = {0, 0}) {
-    GameObject& object = Centred(parent, std::move(name), size, position).gameObject();
+    GameObject& object = LayoutRects::Centred(parent, std::move(name), size, position).gameObject();
     Image& image = object.AddComponent<Image>();
     image.SetRaycastTarget(false);
     SetSprite(image, spritePath);
@@ -92,7 +68,7 @@ Image& Picture(GameObject& parent, std::string name, Vector2 size, const std::st
 
 Text& Label(GameObject& parent, std::string name, Vector2 size, Vector2 position, int fontSize, std::string text,
             TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject& object = Centred(parent, std::move(name), size, position).gameObject();
+    GameObject& object = LayoutRects::Centred(parent, std::move(name), size, position).gameObject();
     Text& label = object.AddComponent<Text>();
     label.SetFontSize(fontSize);
     label.SetAlignment(alignment);
@@ -135,7 +111,7 @@ void BuildHeader(GameObject& root, GameWindow& window) {
     RectTransform& header = Bar(root, "Header", 1, GameWindowLayout::HeaderHeight);
     header.gameObject().AddComponent<Image>().SetColor(HeaderBar);
     header.gameObject().GetComponent<Image>()->SetRaycastTarget(false);
-    GameObject& content = Stretched(header.gameObject(), "HeaderContent").gameObject();
+    GameObject& content = LayoutRects::Stretched(header.gameObject(), "HeaderContent").gameObject();
 
     window.btnBack = MakeButton(content, "btnBack", {120, 120}, {-460, 20}, "Sprites/Play/BtnBack");
     window.btnSetting = MakeButton(content, "btnSetting", {120, 120}, {-320, 20}, "Sprites/Play/BtnSettings");
@@ -145,7 +121,7 @@ void BuildHeader(GameObject& root, GameWindow& window) {
     localized.key = GameWindowLayout::LevelHeaderKey;
     window.txtMapLevel = localized;
 
-    GameObject& dots = Centred(content, "levelPoints", {1000, 40}, {0, -50}).gameObject();
+    GameObject& dots = LayoutRects::Centred(content, "levelPoints", {1000, 40}, {0, -50}).gameObject();
     auto& points = dots.AddComponent<LevelPoints>();
     points.levelPointTemplate = PlayTemplates::LevelPointPath;
     if (auto dot = engine::core::Templates::Instantiate(PlayTemplates::LevelPointPath, &dots.transform()))
@@ -158,13 +134,13 @@ void BuildHeader(GameObject& root, GameWindow& window) {
     Label(addCoin.gameObject(), "Plus", {64, 64}, {0, 0}, 44, "+");
     window.btnAddCoin = addCoin;
 
-    GameObject& gold = Centred(content, "gaGold", {240, 80}, {380, -50}).gameObject();
+    GameObject& gold = LayoutRects::Centred(content, "gaGold", {240, 80}, {380, -50}).gameObject();
     window.trGoldTarget = Picture(gold, "IconGold", {64, 64}, "Sprites/Play/IconGold", {-80, 0}).transform();
     window.txtGold = Label(gold, "txtGold", {140, 64}, {20, 0}, 40, "0/0");
     window.gaGold = gold;
 
     // The daily countdown: dial and hands, the remaining time and the date; shown in the daily only.
-    GameObject& clock = Centred(content, "clock", {420, 200}, {0, 10}).gameObject();
+    GameObject& clock = LayoutRects::Centred(content, "clock", {420, 200}, {0, 10}).gameObject();
     Image& dial = Picture(clock, "Dial", {110, 110}, "Sprites/Play/ClockDial", {-130, 20});
     Picture(dial.gameObject(), "rtfHour", {110, 110}, "Sprites/Play/ClockHourHand");
     Picture(dial.gameObject(), "rtfMinute", {110, 110}, "Sprites/Play/ClockMinuteHand");
@@ -181,14 +157,14 @@ void BuildHeader(GameObject& root, GameWindow& window) {
 
 void BuildPlayArea(GameObject& root, GameWindow& window) {
     RectTransform& area =
-        Stretched(root, "rtfOperateRoot", {0, GameWindowLayout::PropBarHeight}, {0, -GameWindowLayout::HeaderHeight});
+        LayoutRects::Stretched(root, "rtfOperateRoot", {0, GameWindowLayout::PropBarHeight}, {0, -GameWindowLayout::HeaderHeight});
     window.rtfOperateRoot = area;
     GameObject& areaObject = area.gameObject();
 
     // The strip stands on the bottom edge and scales about it, so its middle follows the tray anchor
     // and the place row follows the board's place row at every board scale.
     GameObject& strip = GameObject::CreateWithRectTransform("rtfResultBg", &areaObject.transform());
-    RectTransform& stripRect = Rect(strip);
+    RectTransform& stripRect = LayoutRects::Rect(strip);
     stripRect.SetAnchorMin({0.5f, 0});
     stripRect.SetAnchorMax({0.5f, 0});
     stripRect.SetPivot({0.5f, 0});
@@ -198,24 +174,24 @@ void BuildPlayArea(GameObject& root, GameWindow& window) {
     stripImage.SetRaycastTarget(false);
     SetSprite(stripImage, "Sprites/Play/TrayStrip");
     window.rtfResultBg = stripRect;
-    GameObject& placeRow = Centred(strip, "PlaceRow", {3 * GameWindowLayout::PlaceColumn, 140},
+    GameObject& placeRow = LayoutRects::Centred(strip, "PlaceRow", {3 * GameWindowLayout::PlaceColumn, 140},
                                    {0, GameWindowLayout::PlaceRowAbove})
                                .gameObject();
     for (int column = -1; column <= 1; ++column)
         Picture(placeRow, "PlaceSlot" + std::to_string(column + 1), {140, 140}, "Sprites/Play/PlaceSlot",
                 {GameWindowLayout::PlaceColumn * static_cast<float>(column), 0});
 
-    RectTransform& operateAdjust = Centred(areaObject, "rtfOperateAdjust", {0, 0});
+    RectTransform& operateAdjust = LayoutRects::Centred(areaObject, "rtfOperateAdjust", {0, 0});
     window.rtfOperateAdjust = operateAdjust;
-    window.rtfBlockContent = Centred(operateAdjust.gameObject(), "rtfBlockContent", {1080, 1500});
+    window.rtfBlockContent = LayoutRects::Centred(operateAdjust.gameObject(), "rtfBlockContent", {1080, 1500});
 
-    RectTransform& resultAdjust = Centred(areaObject, "rtfResultAdjust", {0, 0});
+    RectTransform& resultAdjust = LayoutRects::Centred(areaObject, "rtfResultAdjust", {0, 0});
     window.rtfResultAdjust = resultAdjust;
-    window.rtfResultContent = Centred(resultAdjust.gameObject(), "rtfResultContent", {0, 0});
+    window.rtfResultContent = LayoutRects::Centred(resultAdjust.gameObject(), "rtfResultContent", {0, 0});
 
-    window.rtfCellContent = Centred(areaObject, "rtfCellContent", {0, 0});
-    window.rtfCellEffect = Centred(areaObject, "rtfCellEffect", {0, 0});
-    window.rtfCurCellContent = Centred(areaObject, "rtfCurCellContent", {0, 0});
+    window.rtfCellContent = LayoutRects::Centred(areaObject, "rtfCellContent", {0, 0});
+    window.rtfCellEffect = LayoutRects::Centred(areaObject, "rtfCellEffect", {0, 0});
+    window.rtfCurCellContent = LayoutRects::Centred(areaObject, "rtfCurCellContent", {0, 0});
 }
 
 void BuildPropBar(GameObject& root, GameWindow& window) {
@@ -223,7 +199,7 @@ void BuildPropBar(GameObject& root, GameWindow& window) {
     Image& barImage = bar.gameObject().AddComponent<Image>();
     barImage.SetColor(PropBarColor);
     barImage.SetRaycastTarget(false);
-    GameObject& content = Stretched(bar.gameObject(), "PropContent").gameObject();
+    GameObject& content = LayoutRects::Stretched(bar.gameObject(), "PropContent").gameObject();
     for (std::size_t i = 0; i < PropSlots.size(); ++i) {
         const PropSlot& slot = PropSlots[i];
         const float x = GameWindowLayout::PropButtonSpacing * (static_cast<float>(i) - 1.5f);
@@ -246,7 +222,7 @@ void BuildPropBar(GameObject& root, GameWindow& window) {
 }  // namespace
 
 GameWindow& GameWindowLayout::Build(GameObject& window) {
-    RectTransform& root = Rect(window);
+    RectTransform& root = LayoutRects::Rect(window);
     root.SetAnchorMin({0, 0});
     root.SetAnchorMax({1, 1});
     root.SetSizeDelta({0, 0});
@@ -256,7 +232,7 @@ GameWindow& GameWindowLayout::Build(GameObject& window) {
     auto& gameWindow = window.AddComponent<GameWindow>();
     gameWindow.gameWindowAni = animator;
 
-    gameWindow.trThemeContent = Centred(window, "trThemeContent", {1080, 1920});
+    gameWindow.trThemeContent = LayoutRects::Centred(window, "trThemeContent", {1080, 1920});
     BuildPlayArea(window, gameWindow);
     BuildHeader(window, gameWindow);
     BuildPropBar(window, gameWindow);

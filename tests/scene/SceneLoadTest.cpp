@@ -95,17 +95,13 @@ TEST_F(SceneTest, EveryScenePartOfThePlayWindowIsSet) {
     EXPECT_EQ(window->rtfResultAdjust->parent(), window->rtfOperateRoot.Get());
 }
 
-TEST_F(SceneTest, PopupTreesWaitSwitchedOffAndUnregistered) {
+// Each popup is registered under its class name, waiting switched off until it is shown.
+TEST_F(SceneTest, PopupsAreRegisteredAndWaitSwitchedOff) {
     LoadScene();
-    engine::core::Transform* windows = Manager().windows.Get();
-    ASSERT_NE(windows, nullptr);
     for (std::string_view name : PopupLayouts::Names()) {
-        GameObject* popup = nullptr;
-        for (int i = 0; i < windows->childCount(); ++i)
-            if (windows->GetChild(i)->gameObject().name() == name) popup = &windows->GetChild(i)->gameObject();
+        UIFrameWork::UIBaseWindow* popup = Manager().GetWindow(name);
         ASSERT_NE(popup, nullptr) << name;
-        EXPECT_FALSE(popup->activeSelf()) << name;
-        EXPECT_EQ(Manager().GetWindow(name), nullptr) << name;
+        EXPECT_FALSE(popup->gameObject().activeSelf()) << name;
     }
 }
 
@@ -121,7 +117,6 @@ engine::core::Transform* Find(engine::core::Transform& root, std::string_view na
 
 TEST_F(SceneTest, EveryPopupHasAChildPerSceneReference) {
     LoadScene();
-    engine::core::Transform& windows = *Manager().windows;
     struct Case {
         const char* window;
         std::vector<const char*> parts;
@@ -146,14 +141,15 @@ TEST_F(SceneTest, EveryPopupHasAChildPerSceneReference) {
         {"RateUsWindow", {"btnLikeIt", "btnClose", "btnClose1"}},
     };
     for (const Case& c : cases) {
-        engine::core::Transform* window = Find(windows, c.window);
+        UIFrameWork::UIBaseWindow* window = Manager().GetWindow(c.window);
         ASSERT_NE(window, nullptr) << c.window;
-        for (const char* part : c.parts) EXPECT_NE(Find(*window, part), nullptr) << c.window << "/" << part;
+        for (const char* part : c.parts)
+            EXPECT_NE(Find(window->transform(), part), nullptr) << c.window << "/" << part;
     }
     // The won window's level text is localised, its bars fill.
-    engine::core::Transform* success = Find(windows, "SuccessWindow");
-    EXPECT_NE(Find(*success, "txtNextLevel")->gameObject().GetComponent<LocalizationText>(), nullptr);
-    EXPECT_EQ(Find(*success, "imgLevelProgress")->gameObject().GetComponent<engine::ugui::Image>()->type(),
+    engine::core::Transform& success = Manager().GetWindow("SuccessWindow")->transform();
+    EXPECT_NE(Find(success, "txtNextLevel")->gameObject().GetComponent<LocalizationText>(), nullptr);
+    EXPECT_EQ(Find(success, "imgLevelProgress")->gameObject().GetComponent<engine::ugui::Image>()->type(),
               engine::ugui::Image::Type::Filled);
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// The two kinds of box the level-won window queues.
+enum class BoxType { Level = 0, Journey = 1 };
