@@ -502,6 +502,7 @@ const std::vector<std::string>& TableRules::CodeKeys() {
         "视频正在加载中", "coming soon", "$", "More", "家装币不足", "Max", "体力不足", "Lives are full",
         "Go on your relaxing journey.", "buy success", "already remove all ads", "Journey", "Tiles", "Daily", "Play",
         "语言标题", "存钱罐达到可开启时的描述", "存钱罐满时的描述", "存钱罐可以开启时的描述",
-        "Purchase failed, please check your internet connection", "恢复购买成功提示条", "恢复失败提示条", "语言名字", "国旗"};
+        "Purchase failed, please check your internet connection", "恢复购买成功提示条", "恢复失败提示条", "语言名字", "国旗",
+        "Loading failed"};
     return keys;
 }

@@ -3,6 +3,8 @@
 #include "meta/ChangeSceneUI_UIView.h"
 #include "meta/EffectTemplates.h"
 #include "meta/LoadingUI_UIView.h"
+#include "meta/MainUI_UIView.h"
+#include "meta/PlaceUI_UIView.h"
 #include "meta/TipUI_UIView.h"
 #include "meta/TipsWin_UIView.h"
 #include "meta/WaitUI_UIView.h"
@@ -13,5 +15,7 @@ void MetaScreens::Register() {
     GameMain::WaitUI_UIView::Register();
     GameMain::TipUI_UIView::Register();
     GameMain::ChangeSceneUI_UIView::Register();
+    GameMain::MainUI_UIView::Register();
+    GameMain::PlaceUI_UIView::Register();
     EffectTemplates::Register();
 }

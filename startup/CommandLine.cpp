@@ -42,6 +42,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         else if (flag == "--version") line.version = true;
         else if (flag == "--headless") line.headless = true;
         else if (flag == "--frames") line.frames = ParseCount(flag, value());
+        else if (flag == "--autoplay") line.autoplay = ParseCount(flag, value());
         else if (flag == "--screenshot") line.screenshot = value();
         else if (flag == "--data-dir") line.dataDir = value();
         else if (flag == "--assets") line.assets = value();
@@ -66,6 +67,7 @@ std::string CommandLine::Usage() {
            "  --version            show the version and exit\n"
            "  --headless           no window: the null renderer (with --screenshot, SDL's offscreen driver)\n"
            "  --frames N           stop after N frames (headless default: 300)\n"
+           "  --autoplay N         win N levels by itself from the main screen, then go home and exit\n"
            "  --screenshot FILE    write the last frame as PNG\n"
            "  --data-dir DIR       where saves live (default $XDG_DATA_HOME/vellomar or ~/.local/share/vellomar)\n"
            "  --assets DIR         the assets folder (default: assets/ next to the program, else the source tree's)\n"

@@ -12,6 +12,8 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     std::optional<long> frames;
+    // Levels to win by itself before going home; see Autoplay.
+    std::optional<long> autoplay;
     std::string screenshot;
     std::string dataDir;
     std::string assets;

@@ -23,8 +23,10 @@
 #include "engine/toolkit/Graph.h"
 #include "engine/ugui/CanvasPass.h"
 #include "engine/ugui/EventSystem.h"
-#include "app/GamePlatformServices.h"
-#include "platform/GameServices.h"
+#include "app/GameEntry.h"
+#include "app/ProcedureLoading.h"
+#include "engine/framework/ProcedureComponent.h"
+#include "startup/Autoplay.h"
 #include "startup/StartupScene.h"
 
 namespace startup {
@@ -53,6 +55,7 @@ Program::~Program() {
     builtInUi.reset();
     toolkitRoot.reset();
     application.reset();
+    StartupScene::Uninstall();
     desktopHost.reset();
     engine::host::HostRegistry::Remove(engine::host::HostContract::ActivityClass);
     hostCallbacks.reset();
@@ -118,18 +121,40 @@ int Program::Run() {
     StartUiLayers();
     StartHost(dataFolder);
 
-    StartupScene::Register();
+    StartupScene::Install(*store);
     if (!engine::core::Scenes::LoadStartup(StartupScene::Name)) return 1;
     if (!options.screenshot.empty()) layers->RequestScreenshot(options.screenshot);
+    if (options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<int>(*options.autoplay));
 
-    if (options.headless) RunHeadless(options.frames.value_or(DefaultHeadlessFrames));
+    if (options.headless) RunHeadless(options.frames.value_or(autoplay ? -1 : DefaultHeadlessFrames));
     else RunWindow();
 
     if (!options.screenshot.empty() && !layers->ScreenshotWritten()) {
         std::cerr << "vellomar: the screenshot " << options.screenshot << " was not written\n";
         return 1;
     }
+    if (autoplay && !autoplay->Done()) {
+        std::cerr << "vellomar: autoplay stopped after " << autoplay->LevelsWon() << " won: "
+                  << autoplay->Stopped().value_or("the run ended before the road did") << "\n";
+        return 1;
+    }
+    if (LoadingFailed()) {
+        std::cerr << "vellomar: loading failed; see the log\n";
+        return 1;
+    }
     return 0;
+}
+
+bool Program::LoadingFailed() {
+    engine::framework::ProcedureComponent* procedures = GameEntry::Procedure();
+    const auto* loading = procedures != nullptr ? procedures->GetProcedure<ProcedureLoading>() : nullptr;
+    return loading != nullptr && loading->LoadingFailed();
+}
+
+bool Program::AutoplayOver() {
+    if (!autoplay) return false;
+    autoplay->Frame();
+    return autoplay->Done() || autoplay->Stopped().has_value();
 }
 
 void Program::WireFrame() {
@@ -148,7 +173,8 @@ void Program::WireFrame() {
     });
     application->AddFrameSystem(FrameStage::Draw, [this] {
         // The screenshot is of the last frame: ask for it again each frame so the last one is kept.
-        if (!options.screenshot.empty() && options.frames) layers->RequestScreenshot(options.screenshot);
+        if (!options.screenshot.empty() && (options.frames || options.autoplay))
+            layers->RequestScreenshot(options.screenshot);
         layers->DrawFrame();
     });
 }
@@ -177,12 +203,15 @@ void Program::StartHost(const std::filesystem::path& dataFolder) {
         desktopHost = std::make_unique<engine::host::DesktopHost>(*hostCallbacks, *layers, hostOptions);
         engine::host::HostRegistry::Install(std::string(engine::host::HostContract::ActivityClass), *desktopHost);
     }
-    GameServices::Install(std::make_unique<GamePlatformServices>());
     application->AddFrameSystem(FrameStage::Input, [this] { hostCallbacks->Drain(); });
 }
 
+// A negative count runs until the autoplay is over.
 void Program::RunHeadless(long frames) {
-    for (long i = 0; i < frames && !application->isQuitRequested(); ++i) application->Step();
+    for (long i = 0; (frames < 0 || i < frames) && !application->isQuitRequested(); ++i) {
+        application->Step();
+        if (AutoplayOver()) break;
+    }
 }
 
 void Program::RunWindow() {
@@ -195,6 +224,7 @@ void Program::RunWindow() {
         last = frameStart;
         application->StepMeasured(frames == 0 ? engine::core::Time::HeadlessFrameLength() : measured);
         ++frames;
+        if (AutoplayOver()) break;
         const auto target = std::chrono::duration<double>(engine::core::Time::HeadlessFrameLength());
         const auto spent = Clock::now() - frameStart;
         if (spent < target) std::this_thread::sleep_for(target - spent);

@@ -15,12 +15,13 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/toolkit/Root.h"
 #include "engine/ugui/BuiltInUi.h"
+#include "startup/Autoplay.h"
 #include "startup/CommandLine.h"
 
 namespace startup {
 
 // The composition root: makes the engine's services for a run, builds the start-up scene and runs
-// the frames until the window closes, the game quits or the frame count is reached.
+// the frames until the window closes, the game quits, the frame count is reached or the autoplay ends.
 class Program {
 public:
     explicit Program(const CommandLine& commandLine);
@@ -42,6 +43,10 @@ private:
     void WireFrame();
     void StartUiLayers();
     void StartHost(const std::filesystem::path& dataFolder);
+    // The run's loading stopped in its failure state.
+    static bool LoadingFailed();
+    // Moves the autoplay on after a frame; true once it has ended, either way.
+    bool AutoplayOver();
 
     CommandLine options;
     std::unique_ptr<engine::store::PreferenceStore> store;
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<engine::ugui::BuiltInUi> builtInUi;
     std::unique_ptr<engine::host::HostCallbackQueue> hostCallbacks;
     std::unique_ptr<engine::host::DesktopHost> desktopHost;
+    std::unique_ptr<Autoplay> autoplay;
     // Whether the desktop host's overlay took this frame's pointer and keys.
     bool hostTookInput = false;
 };

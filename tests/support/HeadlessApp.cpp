@@ -1,13 +1,20 @@
 #include "tests/support/HeadlessApp.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/PosixTimeZone.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/core/Scenes.h"
 #include "engine/host/HostContract.h"
+#include "engine/net/StreamingAssets.h"
+#include "engine/ugui/EventSystem.h"
 #include "platform/PlatformRun.h"
+#include "startup/Program.h"
+#include "startup/StartupScene.h"
 
 namespace support {
 
@@ -48,11 +55,34 @@ HeadlessApp::HeadlessApp(const Options& options) : startMillis(options.startUtcM
         hostCallbacks->Drain();
     });
     application->AddFrameSystem(FrameStage::Draw, [this] { layers->DrawFrame(); });
+    if (options.fullGame) StartGame(options);
+}
+
+void HeadlessApp::StartGame(const Options& options) {
+    if (options.resourceRoot.empty()) {
+        const char* assets = std::getenv("VELLOMAR_ASSETS");
+        engine::core::Resources::SetRoot(std::filesystem::path(assets ? assets : VELLOMAR_SOURCE_ASSETS) / "Resources");
+    }
+    const char* bundles = std::getenv("VELLOMAR_STREAMING_ASSETS");
+    engine::net::StreamingAssets::SetRoot(bundles ? std::filesystem::path(bundles)
+                                                  : startup::Program::DefaultStreamingAssets());
+    toolkitRoot = std::make_unique<engine::toolkit::Root>();
+    builtInUi = std::make_unique<engine::ugui::BuiltInUi>(*application, *input, *layers);
+    engine::ugui::EventSystem::SetPressTakenElsewhere(
+        [root = toolkitRoot.get()](const engine::input::PointerEvent& press) { return root->OwnsPointer(press.pointerId); });
+    startup::StartupScene::Install(*store);
+    gameStarted = true;
+    engine::core::Scenes::LoadStartup(startup::StartupScene::Name);
 }
 
 HeadlessApp::~HeadlessApp() {
-    // Objects go first, while the services their OnDestroy may reach still stand.
+    // Objects go first, while the services their OnDestroy may reach still stand; the UI layers
+    // unhook before them, as in the program.
+    if (builtInUi) engine::ugui::EventSystem::SetPressTakenElsewhere({});
+    builtInUi.reset();
+    toolkitRoot.reset();
     application.reset();
+    if (gameStarted) startup::StartupScene::Uninstall();
     layers.reset();
     audio.reset();
     engine::host::HostRegistry::Remove(engine::host::HostContract::ActivityClass);

@@ -19,6 +19,8 @@
 #include "engine/render/DrawLayers.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/toolkit/Root.h"
+#include "engine/ugui/BuiltInUi.h"
 
 namespace support {
 
@@ -41,6 +43,9 @@ public:
         std::string resourceRoot;
         // How the game finds the scripted host: bound, missing, or failing at lookup.
         engine::host::HostBinding hostBinding = engine::host::HostBinding::Present;
+        // The whole game: the two UI layers, the shipped assets (unless resourceRoot says otherwise),
+        // the packed bundles and the start-up scene of the program, loaded at once.
+        bool fullGame = false;
     };
 
     HeadlessApp();
@@ -83,6 +88,7 @@ public:
 
 private:
     void OnFrameTime();
+    void StartGame(const Options& options);
 
     engine::core::LogCapture logs;
     engine::core::FixedClock* clock = nullptr;
@@ -99,6 +105,9 @@ private:
     std::unique_ptr<engine::host::ScriptedHost> host;
     std::function<bool(const engine::input::Input&)> hostInput;
     bool hostTookInput = false;
+    std::unique_ptr<engine::toolkit::Root> toolkitRoot;
+    std::unique_ptr<engine::ugui::BuiltInUi> builtInUi;
+    bool gameStarted = false;
 };
 
 }  // namespace support
