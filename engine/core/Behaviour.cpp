@@ -10,7 +10,7 @@
 
 namespace engine::core {
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { isBehaviour = true; }
 
 Behaviour::~Behaviour() { StopAllRoutines(); }
 

@@ -41,6 +41,9 @@ public:
 protected:
     Component();
 
+    // Set by Behaviour: the object's lifecycle walks ask it of every component, cheaper than a cast.
+    bool isBehaviour = false;
+
 private:
     friend class GameObject;
 

@@ -91,7 +91,7 @@ void GameObject::CollectActivationChanges(std::vector<Ref<Behaviour>>& changed) 
     if (now == activeInTree) return;
     activeInTree = now;
     for (const auto& component : components)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) changed.emplace_back(*behaviour);
+        if (component->isBehaviour) changed.emplace_back(static_cast<Behaviour&>(*component));
     for (const auto& child : children) child->CollectActivationChanges(changed);
 }
 
@@ -107,6 +107,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     std::unique_ptr<Component> previous = std::move(components.front());
     components.front() = std::move(replacement);
+    // The new transform starts stale, but what lies below was placed in the old one.
+    for (const auto& child : children) child->transform().PlacementChanged();
     transform().CopyLocalFrom(static_cast<const Transform&>(*previous));
 }
 
@@ -121,6 +123,7 @@ void GameObject::Reparent(GameObject* newParent, Scene* scene) {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& sibling) { return sibling.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*found);
     siblings.erase(found);
+    transform().PlacementChanged();
     if (newParent) {
         parentObject = *newParent;
         rootScene.Reset();
@@ -201,6 +204,27 @@ bool GameObject::VisitLoaded(const Visitor& visit, bool includeInactive) {
     for (const auto& scene : application->scenes)
         if (scene->isLoaded() && visitScene(*scene)) return true;
     return application->persistentScene && visitScene(*application->persistentScene);
+}
+
+std::vector<std::size_t> GameObject::VisitPath() const {
+    std::vector<std::size_t> path;
+    const GameObject* top = this;
+    for (const GameObject* at = this; at; at = at->parentObject.Get()) {
+        const auto& siblings = at->Siblings();
+        std::size_t index = 0;
+        while (index < siblings.size() && siblings[index].get() != at) ++index;
+        path.push_back(index);
+        top = at;
+    }
+    std::size_t rank = 0;
+    if (const Application* application = Application::Current()) {
+        const auto& scenes = application->scenes;
+        const Scene* own = top->rootScene.Get();
+        while (rank < scenes.size() && scenes[rank].get() != own) ++rank;
+    }
+    path.push_back(rank);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 bool GameObject::SendMessage(std::string_view method) { return SendMessage(method, {}); }

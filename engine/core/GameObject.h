@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls visit with each component of type T in order, without gathering them first.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     // Depth first from this object; inactive objects are skipped unless includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -81,6 +85,10 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Where the searches above find this object: the rank of its scene, then the sibling index of each
+    // object from its root down to it. Compared as sequences, the paths give the order of the searches
+    // (scene by scene, depth first, parents first, siblings in order).
+    std::vector<std::size_t> VisitPath() const;
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
@@ -101,6 +109,13 @@ private:
     // Depth first, parents first; stops and returns true as soon as visit does.
     bool VisitTree(const Visitor& visit, bool includeInactive) const;
     static bool VisitLoaded(const Visitor& visit, bool includeInactive);
+
+    // The transform comes first and is a Transform or a RectTransform (final), so a type that is neither
+    // a base nor a kind of Transform can only be found after it: the casts start there.
+    template <class T>
+    static constexpr std::size_t FirstCandidate() {
+        return std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T> ? 0 : 1;
+    }
 
     void AttachComponent(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
@@ -156,17 +171,22 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    for (std::size_t i = FirstCandidate<T>(); i < components.size(); ++i)
+        if (auto* match = dynamic_cast<T*>(components[i].get())) return match;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    ForEachComponent<T>([&found](T& match) { found.push_back(&match); });
     return found;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+    for (std::size_t i = FirstCandidate<T>(); i < components.size(); ++i)
+        if (auto* match = dynamic_cast<T*>(components[i].get())) visit(*match);
 }
 
 template <class T>

@@ -20,10 +20,13 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
+    if (!rectStale) return cachedRect;
     Rect area = ParentRect();
     float width = (anchorMaxValue.x - anchorMinValue.x) * area.width + sizeDeltaValue.x;
     float height = (anchorMaxValue.y - anchorMinValue.y) * area.height + sizeDeltaValue.y;
-    return {-pivotValue.x * width, -pivotValue.y * height, width, height};
+    cachedRect = {-pivotValue.x * width, -pivotValue.y * height, width, height};
+    rectStale = false;
+    return cachedRect;
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -38,14 +41,16 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 upper = offsetMax();
-    sizeDeltaValue = upper - value;
-    anchoredPositionValue = {value.x + sizeDeltaValue.x * pivotValue.x, value.y + sizeDeltaValue.y * pivotValue.y};
+    Assign(sizeDeltaValue, upper - value);
+    Assign(anchoredPositionValue,
+           {value.x + sizeDeltaValue.x * pivotValue.x, value.y + sizeDeltaValue.y * pivotValue.y});
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     Vector2 lower = offsetMin();
-    sizeDeltaValue = value - lower;
-    anchoredPositionValue = {lower.x + sizeDeltaValue.x * pivotValue.x, lower.y + sizeDeltaValue.y * pivotValue.y};
+    Assign(sizeDeltaValue, value - lower);
+    Assign(anchoredPositionValue,
+           {lower.x + sizeDeltaValue.x * pivotValue.x, lower.y + sizeDeltaValue.y * pivotValue.y});
 }
 
 void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
@@ -63,10 +68,12 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Rect area = ParentRect();
+    Vector2 changed = sizeDeltaValue;
     if (axis == Axis::Horizontal)
-        sizeDeltaValue.x = size - area.width * (anchorMaxValue.x - anchorMinValue.x);
+        changed.x = size - area.width * (anchorMaxValue.x - anchorMinValue.x);
     else
-        sizeDeltaValue.y = size - area.height * (anchorMaxValue.y - anchorMinValue.y);
+        changed.y = size - area.height * (anchorMaxValue.y - anchorMinValue.y);
+    Assign(sizeDeltaValue, changed);
 }
 
 Vector3 RectTransform::localPosition() const {
@@ -75,7 +82,7 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
-    anchoredPositionValue = value.XY() - AnchorReference();
+    Assign(anchoredPositionValue, value.XY() - AnchorReference());
     Transform::SetLocalPosition({0, 0, value.z});
 }
 

@@ -9,7 +9,7 @@ namespace engine::core {
 // fractions of the parent rectangle; anchoredPosition places the pivot relative to the anchor
 // reference point (the anchors blended by the pivot); sizeDelta is the size beyond the span of
 // the anchors. Under a parent that is not a RectTransform the parent rectangle is a point at its
-// origin. The local position follows from these and is recomputed whenever it is read.
+// origin. The local position follows from these; it and the rectangle are cached like world placements.
 class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
@@ -18,15 +18,15 @@ public:
     ~RectTransform() override;
 
     Vector2 anchorMin() const { return anchorMinValue; }
-    void SetAnchorMin(Vector2 value) { anchorMinValue = value; }
+    void SetAnchorMin(Vector2 value) { Assign(anchorMinValue, value); }
     Vector2 anchorMax() const { return anchorMaxValue; }
-    void SetAnchorMax(Vector2 value) { anchorMaxValue = value; }
+    void SetAnchorMax(Vector2 value) { Assign(anchorMaxValue, value); }
     Vector2 pivot() const { return pivotValue; }
-    void SetPivot(Vector2 value) { pivotValue = value; }
+    void SetPivot(Vector2 value) { Assign(pivotValue, value); }
     Vector2 anchoredPosition() const { return anchoredPositionValue; }
-    void SetAnchoredPosition(Vector2 value) { anchoredPositionValue = value; }
+    void SetAnchoredPosition(Vector2 value) { Assign(anchoredPositionValue, value); }
     Vector2 sizeDelta() const { return sizeDeltaValue; }
-    void SetSizeDelta(Vector2 value) { sizeDeltaValue = value; }
+    void SetSizeDelta(Vector2 value) { Assign(sizeDeltaValue, value); }
 
     // Lower-left and upper-right corners relative to the anchors; setting one keeps the other.
     Vector2 offsetMin() const;
@@ -54,6 +54,7 @@ private:
     Vector2 pivotValue{0.5f, 0.5f};
     Vector2 anchoredPositionValue;
     Vector2 sizeDeltaValue{100, 100};
+    mutable Rect cachedRect;
 };
 
 }  // namespace engine::core

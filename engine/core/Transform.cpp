@@ -5,34 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RectTransform.h"
 
 namespace engine::core {
 
 namespace {
 
 float SafeDivide(float value, float by) { return by == 0 ? value : value / by; }
-
-// Deeper hierarchies fall back to asking each parent in turn.
-constexpr int MaxWalkDepth = 64;
-
-struct RectPlacement {
-    Rect rect;
-    Vector2 position;
-};
-
-// A rect transform's rectangle and local position within its parent's rectangle, the same sums as
-// RectTransform's own, so a walk down from the root works out each rectangle once.
-RectPlacement PlaceIn(const RectTransform& placed, Rect area) {
-    const Vector2 min = placed.anchorMin(), max = placed.anchorMax(), pivot = placed.pivot();
-    const Vector2 size = placed.sizeDelta();
-    const float width = (max.x - min.x) * area.width + size.x;
-    const float height = (max.y - min.y) * area.height + size.y;
-    const float fractionX = min.x + (max.x - min.x) * pivot.x;
-    const float fractionY = min.y + (max.y - min.y) * pivot.y;
-    const Vector2 reference{area.x + area.width * fractionX, area.y + area.height * fractionY};
-    return {{-pivot.x * width, -pivot.y * height, width, height}, reference + placed.anchoredPosition()};
-}
 
 }  // namespace
 
@@ -60,7 +38,7 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 value) {
     Transform* above = parent();
-    localEuler = {value.x, value.y, above ? value.z - above->eulerAngles().z : value.z};
+    SetLocalEulerAngles({value.x, value.y, above ? value.z - above->eulerAngles().z : value.z});
 }
 
 Vector3 Transform::lossyScale() const {
@@ -75,32 +53,11 @@ Matrix2D Transform::localMatrix() const {
 }
 
 Matrix2D Transform::localToWorldMatrix() const {
-    // From the root down: asked of each parent in turn, a rect transform's rectangle would be worked
-    // out again for every descendant, quadratic in the depth.
-    const Transform* chain[MaxWalkDepth];
-    int depth = 0;
-    for (const Transform* at = this; at; at = at->parent()) {
-        if (depth == MaxWalkDepth) {
-            Transform* above = parent();
-            return above ? above->localToWorldMatrix() * localMatrix() : localMatrix();
-        }
-        chain[depth++] = at;
-    }
-    Matrix2D world;
-    Rect area;
-    for (int i = depth - 1; i >= 0; --i) {
-        const Transform& at = *chain[i];
-        Vector2 local = at.localPositionValue.XY();
-        if (at.isRectTransform) {
-            const RectPlacement placed = PlaceIn(static_cast<const RectTransform&>(at), area);
-            local = placed.position;
-            area = placed.rect;
-        } else {
-            area = {};
-        }
-        const Matrix2D own = Matrix2D::TRS(local, at.localEuler.z, at.localScaleValue.XY());
-        world = i == depth - 1 ? own : world * own;
-    }
+    if (!worldStale) return world;
+    // The parent's own cache makes a walk down a tree linear rather than quadratic in its depth.
+    Transform* above = parent();
+    world = above ? above->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldStale = false;
     return world;
 }
 
@@ -139,17 +96,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Log::Error("SetParent: '" + newParent->name() + "' is inside '" + name() + "'; the parent stays");
         return;
     }
-    Vector3 worldPosition = position();
-    float worldRotation = eulerAngles().z;
-    Vector3 worldScale = lossyScale();
+    Vector3 worldPosition, worldScale;
+    float worldRotation = 0;
+    if (worldPositionStays) {
+        worldPosition = position();
+        worldRotation = eulerAngles().z;
+        worldScale = lossyScale();
+    }
     GameObject& self = gameObject();
     self.Reparent(newParent ? &newParent->gameObject() : nullptr, &self.scene());
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetEulerAngles({localEuler.x, localEuler.y, worldRotation});
         Vector3 outer = newParent ? newParent->lossyScale() : Vector3::One();
-        localScaleValue = {SafeDivide(worldScale.x, outer.x), SafeDivide(worldScale.y, outer.y),
-                           SafeDivide(worldScale.z, outer.z)};
+        SetLocalScale({SafeDivide(worldScale.x, outer.x), SafeDivide(worldScale.y, outer.y),
+                       SafeDivide(worldScale.z, outer.z)});
     }
     self.RefreshActivation();
 }
@@ -208,10 +169,19 @@ Transform* Transform::Find(std::string_view path) const {
     return at == this ? nullptr : const_cast<Transform*>(at);
 }
 
+void Transform::PlacementChanged() {
+    // A stale transform has only stale ones below it (a cache is filled only after its parent's), so
+    // the walk stops there. A plain transform's rectangle means nothing and is never filled.
+    if (worldStale && (rectStale || !isRectTransform)) return;
+    worldStale = true;
+    rectStale = true;
+    for (const auto& child : gameObject().children) child->transform().PlacementChanged();
+}
+
 void Transform::CopyLocalFrom(const Transform& other) {
     SetLocalPosition(other.localPosition());
-    localEuler = other.localEuler;
-    localScaleValue = other.localScaleValue;
+    SetLocalEulerAngles(other.localEuler);
+    SetLocalScale(other.localScaleValue);
 }
 
 }  // namespace engine::core

@@ -17,11 +17,11 @@ public:
     ~Transform() override;
 
     virtual Vector3 localPosition() const { return localPositionValue; }
-    virtual void SetLocalPosition(Vector3 value) { localPositionValue = value; }
+    virtual void SetLocalPosition(Vector3 value) { Assign(localPositionValue, value); }
     Vector3 localEulerAngles() const { return localEuler; }
-    void SetLocalEulerAngles(Vector3 value) { localEuler = value; }
+    void SetLocalEulerAngles(Vector3 value) { Assign(localEuler, value); }
     Vector3 localScale() const { return localScaleValue; }
-    void SetLocalScale(Vector3 value) { localScaleValue = value; }
+    void SetLocalScale(Vector3 value) { Assign(localScaleValue, value); }
 
     // World placement. z adds up along the parents and is not scaled.
     Vector3 position() const;
@@ -62,6 +62,20 @@ public:
 protected:
     bool isRectTransform = false;
 
+    // The world placement of this transform and of everything below it changed: their caches (the world
+    // matrix, a rect transform's rectangle) are worked out again when next asked.
+    void PlacementChanged();
+
+    template <class T>
+    void Assign(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        PlacementChanged();
+    }
+
+    // A rect transform's cached rectangle is good while this is false.
+    mutable bool rectStale = true;
+
     // Copies the local placement of another transform (used when one kind replaces another).
     void CopyLocalFrom(const Transform& other);
 
@@ -71,6 +85,9 @@ private:
     Vector3 localPositionValue;
     Vector3 localEuler;
     Vector3 localScaleValue = Vector3::One();
+
+    mutable bool worldStale = true;
+    mutable Matrix2D world;
 };
 
 }  // namespace engine::core

@@ -96,7 +96,7 @@ void Renderer::DrawRect(const Quad& corners, core::Color color, float thickness)
 
 void Renderer::DrawText(const TextRun& run, const Affine& placement) {
     if (!Accept("DrawText")) return;
-    const TextLayout layout = text.Layout(run);
+    const TextLayout& layout = text.Layout(run);
     if (layout.lines.empty()) return;
     const float boxWidth = run.wrapWidth > 0 ? run.wrapWidth : layout.size.x;
     if (!Visible(Quad::FromRect({0, 0, boxWidth, layout.size.y}).Transformed(placement))) return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -89,12 +90,26 @@ void WrapParagraph(const Font& font, std::string_view paragraph, float wrapWidth
     if (started) out.push_back(line);
 }
 
-std::string LayoutKey(const TextRun& run) {
-    std::string key = run.font;
-    key += '\x1f' + std::to_string(TextRenderer::PixelSize(run.size)) + (run.bold ? "b" : "") + (run.italic ? "i" : "");
-    key += '\x1f' + std::to_string(run.wrapWidth) + '\x1f' + std::to_string(static_cast<int>(run.align));
-    key += '\x1f' + std::to_string(run.lineSpacing) + '\x1f' + run.text;
-    return key;
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    key.append(bytes, sizeof(T));
+}
+
+// Everything a layout depends on, the numbers as their bytes: the key is made for every text drawn or
+// measured, every frame, so it must not go through number formatting.
+void MakeLayoutKey(std::string& key, std::string_view text, std::string_view font, float size, bool bold,
+                   bool italic, float wrapWidth, TextAlign align, float lineSpacing) {
+    key.clear();
+    key.append(font);
+    key += '\x1f';
+    AppendBytes(key, TextRenderer::PixelSize(size));
+    key += static_cast<char>((bold ? 1 : 0) | (italic ? 2 : 0));
+    AppendBytes(key, wrapWidth);
+    AppendBytes(key, align);
+    AppendBytes(key, lineSpacing);
+    key.append(text);
 }
 
 }  // namespace
@@ -126,8 +141,8 @@ const Font* TextRenderer::FindFont(const TextRun& run) {
     return found->second.get();
 }
 
-TextLayout TextRenderer::Layout(const TextRun& run) {
-    const std::string key = LayoutKey(run);
+const TextLayout& TextRenderer::Layout(const TextRun& run) {
+    MakeLayoutKey(key, run.text, run.font, run.size, run.bold, run.italic, run.wrapWidth, run.align, run.lineSpacing);
     if (auto found = layouts.find(key); found != layouts.end()) return found->second;
 
     TextLayout layout;
@@ -157,13 +172,14 @@ TextLayout TextRenderer::Layout(const TextRun& run) {
         layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
     }
     if (layouts.size() >= MaxCachedLayouts) layouts.clear();
-    layouts.emplace(key, layout);
-    return layout;
+    return layouts.emplace(key, std::move(layout)).first->second;
 }
 
 core::Vector2 TextRenderer::Measure(std::string_view text, float size, float wrapWidth, std::string_view font,
                                     bool bold, bool italic) {
     TextRun run;
+    MakeLayoutKey(key, text, font, size, bold, italic, wrapWidth, run.align, run.lineSpacing);
+    if (auto found = layouts.find(key); found != layouts.end()) return found->second.size;
     run.text = std::string(text);
     run.font = std::string(font);
     run.size = size;

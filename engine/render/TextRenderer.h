@@ -31,7 +31,8 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    TextLayout Layout(const TextRun& run);
+    // Cached: the layout stays valid until the next call of Layout or Measure.
+    const TextLayout& Layout(const TextRun& run);
     // Width of the widest line and height of all lines.
     core::Vector2 Measure(std::string_view text, float size, float wrapWidth = 0, std::string_view font = {},
                           bool bold = false, bool italic = false);
@@ -47,6 +48,8 @@ private:
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;  // null: the file failed to open
     std::set<std::string> warnedNames;
     std::unordered_map<std::string, TextLayout> layouts;
+    // The key of the last lookup, kept for its storage.
+    std::string key;
 };
 
 }  // namespace engine::render

@@ -62,8 +62,18 @@ protected:
     void OnEnable() override;
 
 private:
+    // The objects below a canvas that need a closer look on a walk: those holding an overriding
+    // canvas and those holding a canvas group, each sorted by address.
+    struct WalkMarks {
+        std::vector<const core::GameObject*> overriding;
+        std::vector<const core::GameObject*> grouped;
+    };
+
     bool DrawsOnItsOwn() const { return overrides || isRootCanvas(); }
-    void WalkFrom(core::GameObject& object, CanvasGroup::State state, const Visitor& visit) const;
+    void WalkFrom(core::GameObject& object, CanvasGroup::State state, const Visitor& visit,
+                  const WalkMarks& marks) const;
+    // The live canvases active in the hierarchy, in the order a search of the scenes finds them.
+    static std::vector<Canvas*> ActiveInHierarchyOrder();
 
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     core::Ref<Camera> camera;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine::ugui {
@@ -32,6 +34,8 @@ public:
     static State ApplyGroupsOf(const core::GameObject& object, State outer);
     // What the groups of the object and all its parents make of it.
     static State StateAt(const core::GameObject& object);
+    // The objects holding a canvas group (enabled or not), once for each group.
+    static std::vector<const core::GameObject*> Holders();
 
 private:
     float alphaValue = 1;

@@ -17,12 +17,14 @@ void CanvasPass::Draw(render::Renderer& renderer) {
     for (const Canvas* unit : Canvas::DrawUnits()) {
         const render::Affine placement = unit->WorldToDesign();
         unit->Walk([&](core::GameObject& object, const CanvasGroup::State& state) {
-            for (core::Component* component : object.GetComponents<core::Component>()) {
-                if (const auto* graphic = dynamic_cast<const Graphic*>(component))
+            const core::Component* placed = &object.transform();
+            object.ForEachComponent<core::Component>([&](const core::Component& component) {
+                if (&component == placed) return;
+                if (const auto* graphic = dynamic_cast<const Graphic*>(&component))
                     graphic->Draw(renderer, placement, state.alpha);
-                else if (const auto* drawn = dynamic_cast<const render::ObjectRenderer*>(component))
+                else if (const auto* drawn = dynamic_cast<const render::ObjectRenderer*>(&component))
                     drawn->Draw(renderer, placement);
-            }
+            });
         });
     }
 }

@@ -97,9 +97,27 @@ std::vector<Text::Line> Text::Lay(render::TextRenderer& measure, float wrapWidth
     return lines;
 }
 
+const std::vector<Text::Line>& Text::LinesFor(render::TextRenderer& measure, float wrapWidth) const {
+    const bool same = laid.measure == &measure && laid.text == value && laid.font == fontName && laid.size == size &&
+                      laid.style == style && laid.horizontal == horizontal && laid.rich == rich &&
+                      laid.wrapWidth == wrapWidth;
+    if (!same) {
+        laid.lines = Lay(measure, wrapWidth);
+        laid.measure = &measure;
+        laid.text = value;
+        laid.font = fontName;
+        laid.size = size;
+        laid.style = style;
+        laid.horizontal = horizontal;
+        laid.rich = rich;
+        laid.wrapWidth = wrapWidth;
+    }
+    return laid.lines;
+}
+
 void Text::OnDraw(render::Renderer& renderer, const render::Affine& localToDesign, float groupAlpha) const {
     const core::Rect area = rectTransform().rect();
-    std::vector<Line> lines = Lay(renderer.Text(), area.width);
+    const std::vector<Line>& lines = LinesFor(renderer.Text(), area.width);
 
     std::vector<float> offsets;
     float total = 0;
@@ -109,10 +127,9 @@ void Text::OnDraw(render::Renderer& renderer, const render::Affine& localToDesig
         offsets.push_back(total);
         total += advance;
     }
-    lines.resize(offsets.size());
 
     const float blockTop = area.yMax() - (area.height - total) * VerticalFraction(anchor);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
         const Line& line = lines[i];
         const float top = blockTop - offsets[i];
         const float left = area.x + (area.width - line.width) * HorizontalFraction(anchor);
@@ -128,7 +145,7 @@ void Text::OnDraw(render::Renderer& renderer, const render::Affine& localToDesig
             const float pieceTop = top - (line.height - piece.height);
             renderer.DrawText(run, localToDesign * render::Affine{1, 0, 0, -1, left + piece.x, pieceTop});
         }
-        if (caret && i + 1 == lines.size()) {
+        if (caret && i + 1 == offsets.size()) {
             const float width = std::max(2.0f, static_cast<float>(size) / 12);
             renderer.FillRect(LocalQuad({left + line.width, top - line.height, width, line.height}, localToDesign),
                               DrawColor(groupAlpha));

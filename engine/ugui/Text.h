@@ -65,8 +65,23 @@ private:
         float height = 0;
     };
 
+    // The lines as last laid out, and what they were laid out from: a text is drawn every frame and
+    // seldom changes.
+    struct Laid {
+        const render::TextRenderer* measure = nullptr;
+        std::string text;
+        std::string font;
+        int size = 0;
+        FontStyle style = FontStyle::Normal;
+        HorizontalWrap horizontal = HorizontalWrap::Wrap;
+        bool rich = true;
+        float wrapWidth = 0;
+        std::vector<Line> lines;
+    };
+
     RichText::Style BaseStyle() const;
     std::vector<Line> Lay(render::TextRenderer& measure, float wrapWidth) const;
+    const std::vector<Line>& LinesFor(render::TextRenderer& measure, float wrapWidth) const;
 
     std::string value;
     std::string fontName;
@@ -78,6 +93,7 @@ private:
     float spacing = 1;
     bool rich = true;
     bool caret = false;
+    mutable Laid laid;
 };
 
 }  // namespace engine::ugui
