@@ -2,8 +2,26 @@
 
 #include "app/Dbg.h"
 #include "app/ToastScreen.h"
+#include "app/UIManager.h"
+#include "data/ConfigManager.h"
+#include "data/PlayerDataManager.h"
+#include "data/PlayerRecords.h"
 #include "data/PlayerSettingComponent.h"
 #include "engine/framework/ComponentRegistry.h"
+#include "platform/InAppPurchaseController.h"
+
+namespace {
+
+constexpr std::string_view busyOverlay = "WaitUI_UIView";
+constexpr std::string_view services = "GamePlatformServices";
+
+GameMain::UIManager* Screens() {
+    auto* screens = engine::framework::ComponentRegistry::GetComponent<GameMain::UIManager>();
+    if (!screens) Dbg::LogError("GamePlatformServices: no home screen manager for the busy overlay");
+    return screens;
+}
+
+}  // namespace
 
 void GamePlatformServices::Log(std::string_view line) { Dbg::Log(line); }
 
@@ -43,3 +61,56 @@ void GamePlatformServices::SetString(std::string_view key, std::string_view valu
 }
 
 void GamePlatformServices::Tip(std::string_view text) { ToastScreen::Tip(text); }
+
+std::string GamePlatformServices::GetLocalization(std::string_view key) { return PlayerRecords::Localize(key); }
+
+int GamePlatformServices::CurrentLevel() {
+    const PlayerDataManager* player = PlayerRecords::Manager(services);
+    return player ? player->accountInfo.CurLevel() : 0;
+}
+
+std::vector<GameServices::OfferRow> GamePlatformServices::Offers() {
+    const ConfigManager* config = PlayerRecords::Config(services);
+    if (!config || !config->inPurchaseConfigDic) {
+        Dbg::LogError("GamePlatformServices: the offer table is not loaded; no offer is known");
+        return {};
+    }
+    std::vector<OfferRow> rows;
+    for (const XlsxInfo::InPurchaseConfig& row : config->inPurchaseConfigDic->Rows())
+        rows.push_back({row.id, row.productId});
+    return rows;
+}
+
+void GamePlatformServices::StartGoodsInfo(engine::core::Behaviour& bridge) {
+    InAppPurchaseController::StartGoodsInfo(bridge);
+}
+
+void GamePlatformServices::OnAward(int goodId, bool showTips) { InAppPurchaseController::OnAward(goodId, showTips); }
+
+void GamePlatformServices::OnBuyFailed(std::string_view reason) { InAppPurchaseController::OnBuyFailed(reason); }
+
+void GamePlatformServices::OpenBusyOverlay() {
+    if (GameMain::UIManager* screens = Screens()) screens->OpenUI(busyOverlay);
+}
+
+void GamePlatformServices::CloseBusyOverlay() {
+    if (GameMain::UIManager* screens = Screens()) screens->CloseUI(busyOverlay);
+}
+
+void GamePlatformServices::OnReport(int type, std::optional<int> goodId) {
+    if (PlayerDataManager* player = PlayerRecords::Manager(services)) player->accountInfo.OnReport(type, goodId);
+}
+
+int GamePlatformServices::GetActivityTime() {
+    PlayerDataManager* player = PlayerRecords::Manager(services);
+    return player ? player->inAppPurchaseInfo.GetActivityTime() : 0;
+}
+
+void GamePlatformServices::SetActivityPurchase(bool inWindow) {
+    if (PlayerDataManager* player = PlayerRecords::Manager(services)) player->inAppPurchaseInfo.ActivityPurchase = inWindow;
+}
+
+bool GamePlatformServices::OnInAppPurchase(int goodId, bool showTips) {
+    PlayerDataManager* player = PlayerRecords::Manager(services);
+    return player && player->inAppPurchaseInfo.OnInAppPurchase(goodId, showTips);
+}

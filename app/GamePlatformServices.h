@@ -3,16 +3,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/PlayerSettingEnum.h"
 #include "platform/GameServices.h"
 
 class PlayerSettingComponent;
 
-// The game's side of the platform layer for the log and the settings: lines go through Dbg, and
-// Bool and String settings through PlayerSettingComponent by their key names. The other services
-// (toast, texts, level, player data, offers, billing) are added here by their owners; until then
-// they answer as the neutral ones. Installed once at start-up:
+// The game's side of the platform layer: lines go through Dbg, Bool and String settings through
+// PlayerSettingComponent by their key names, billing through InAppPurchaseController, and what a
+// purchase needs through the player records and the home screens. What is not here yet answers as
+// the neutral services do. Installed once at start-up:
 //     GameServices::Install(std::make_unique<GamePlatformServices>());
 class GamePlatformServices : public GameServices {
 public:
@@ -29,6 +30,22 @@ public:
 
     // The home screens' toast.
     void Tip(std::string_view text) override;
+    std::string GetLocalization(std::string_view key) override;
+    int CurrentLevel() override;
+
+    // The rows of InPurchaseConfig; none, logged, while the tables are not loaded.
+    std::vector<OfferRow> Offers() override;
+    void StartGoodsInfo(engine::core::Behaviour& bridge) override;
+    void OnAward(int goodId, bool showTips) override;
+    void OnBuyFailed(std::string_view reason) override;
+
+    // WaitUI_UIView, opened and closed by name.
+    void OpenBusyOverlay() override;
+    void CloseBusyOverlay() override;
+    void OnReport(int type, std::optional<int> goodId) override;
+    int GetActivityTime() override;
+    void SetActivityPurchase(bool inWindow) override;
+    bool OnInAppPurchase(int goodId, bool showTips) override;
 
 private:
     struct Setting {

@@ -23,6 +23,7 @@
 #include "engine/framework/FrameworkLog.h"
 #include "engine/toolkit/Package.h"
 #include "engine/tween/Tweens.h"
+#include "platform/InAppPurchaseController.h"
 #include "platform/NetManager.h"
 #include "platform/NotificationManager.h"
 #include "platform/PlatformController.h"
@@ -177,6 +178,7 @@ engine::core::Routine ProcedureLoading::LoadingIenumrator() {
             Require(GameEntry::PlayerDataManager(), "PlayerDataManager").InitPlayerData();
             ::TimeComponent& clock = Require(GameEntry::TimeComponent(), "TimeComponent");
             clock.StartRoutine(clock.CheckDay());
+            InAppPurchaseController::Init();
         }, cause)) {
         Fail(cause);
         co_return;

@@ -14,16 +14,23 @@ public:
     // The start-up piggy-bank prompt has been considered in this run.
     bool ShowGetPigbank = false;
 
-    // The setting RemoveADS.
+    // The setting RemoveADS; setting it true closes the shop first.
     bool RemoveADS() const;
     void SetRemoveADS(bool value);
-    // The setting InAppPurchaseStage.
+    // The setting InAppPurchaseStage; a showing shop lists its offers again for the new stage.
     int InAppPurchaseStage() const;
     void SetInAppPurchaseStage(int value);
 
     // Seconds left in the offer window, 0 outside it. A cycle that is over, or a clock set back
     // before its start, starts a new one now.
     int GetActivityTime();
+
+    // Grants the offer: coins (the offer-window amount when the purchase started in the window),
+    // props, unlimited lives, the stage step, the piggy bank, remove adverts, then the main screen's
+    // effect or the "buy success" toast. False, logged, when the table lacks the offer.
+    bool OnInAppPurchase(int goodId, bool showTips);
+    // Once a run, above level 6 with the piggy bank worth opening, opens the piggy-bank screen.
+    void CheckShowGetPigbank();
 
 private:
     void StartCycle(std::int64_t now);

@@ -1,6 +1,8 @@
 #include "meta/LoadingUI_UIView.h"
 
+#include "app/GameEntry.h"
 #include "app/UIViewRegistration.h"
+#include "data/PlayerDataManager.h"
 #include "engine/toolkit/Transition.h"
 #include "ui_bindings/LoadingPackage.h"
 
@@ -36,6 +38,7 @@ void LoadingUI_UIView::LateClose() {
 }
 
 void LoadingUI_UIView::OnLoadingClose() {
+    if (::PlayerDataManager* player = GameEntry::PlayerDataManager()) player->inAppPurchaseInfo.CheckShowGetPigbank();
     if (!Disposed()) Close();
 }
 

@@ -99,3 +99,26 @@ void GameServices::OnAward(int goodId, bool) {
 void GameServices::OnBuyFailed(std::string_view) {
     engine::core::Log::Warning("GameServices: a purchase failed, but the game has no billing receiver to tell");
 }
+
+void GameServices::OpenBusyOverlay() { WarnOnce(Overlay, "its busy overlay (purchases run without it)"); }
+
+void GameServices::CloseBusyOverlay() { WarnOnce(Overlay, "its busy overlay (purchases run without it)"); }
+
+void GameServices::OnReport(int, std::optional<int>) {
+    WarnOnce(Account, "its account reports (purchase counters are not kept)");
+}
+
+int GameServices::GetActivityTime() {
+    WarnOnce(Purchase, "its purchase state (no offer window, nothing granted)");
+    return 0;
+}
+
+void GameServices::SetActivityPurchase(bool) {
+    WarnOnce(Purchase, "its purchase state (no offer window, nothing granted)");
+}
+
+bool GameServices::OnInAppPurchase(int goodId, bool) {
+    WarnOnce(Purchase, "its purchase state (no offer window, nothing granted)");
+    engine::core::Log::Error("GameServices: offer " + std::to_string(goodId) + " was not granted");
+    return false;
+}

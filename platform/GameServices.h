@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@ class Behaviour;
 
 // What the platform layer needs of the game, installed once at start-up: the game's levelled log,
 // the toast, localised texts, the current level, whether the player data has loaded, the settings
-// store (Bool and String by key name), the offer rows and the receiver of billing answers.
+// store (Bool and String by key name), the offer rows, the receiver of billing answers, and what a
+// purchase needs of the game: the busy overlay, the account's reports and the purchase state.
 //
 // This base is the neutral form used until the game installs its own: it logs to the engine's log,
 // shows no toast, gives a key back as its text, level 0, not loaded, each setting's fallback and no
@@ -59,8 +61,19 @@ public:
     virtual void OnAward(int goodId, bool showTips);
     virtual void OnBuyFailed(std::string_view reason);
 
+    // The busy overlay over a purchase or a restore.
+    virtual void OpenBusyOverlay();
+    virtual void CloseBusyOverlay();
+    // The account's purchase counters and their events (1 click, 2 success with the offer, 6 cancel).
+    virtual void OnReport(int type, std::optional<int> goodId);
+    // The purchase state: seconds left in the offer window, the flag set when a purchase starts,
+    // and the grant of an offer (false when the offer is unknown and nothing was granted).
+    virtual int GetActivityTime();
+    virtual void SetActivityPurchase(bool inWindow);
+    virtual bool OnInAppPurchase(int goodId, bool showTips);
+
 private:
-    enum Service { Toast, Localisation, Level, PlayerData, Settings, OfferTable, ServiceCount };
+    enum Service { Toast, Localisation, Level, PlayerData, Settings, OfferTable, Overlay, Account, Purchase, ServiceCount };
 
     void WarnOnce(Service service, std::string_view what);
 

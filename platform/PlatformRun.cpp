@@ -5,6 +5,7 @@
 #include "platform/AnalysisController.h"
 #include "platform/CrossAndroid.h"
 #include "platform/GameServices.h"
+#include "platform/InAppPurchaseController.h"
 #include "platform/NotificationManager.h"
 #include "platform/PlatformController.h"
 #include "platform/UserInfo.h"
@@ -15,6 +16,7 @@ void PlatformRun::Reset() {
     AdController::ResetForRun();
     AdHelper::ResetForRun();
     AnalysisController::ResetForRun();
+    InAppPurchaseController::ResetForRun();
     NotificationManager::ResetForRun();
     UserInfo::ResetForRun();
     GameServices::Install(nullptr);

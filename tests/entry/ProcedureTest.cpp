@@ -50,6 +50,17 @@ struct ProcedureCase {
 
 class HomeProcedureTest : public EntryTest, public ::testing::WithParamInterface<ProcedureCase> {};
 
+TEST_F(EntryTest, ALevelStartWithNoLivesOpensTheLivesWindowInstead) {
+    ASSERT_TRUE(RunToMain());
+    App().StepSeconds(0.5);
+    SetSetting(PlayerSettingEnum::Lives, 0);
+    StartLevel();
+    App().StepSeconds(1);
+    EXPECT_TRUE(Showing("LivesBuyingWin_UIView"));
+    EXPECT_NE(Current<ProcedureMain>(), nullptr);
+    EXPECT_EQ(Scenes::GetSceneByName(VellomarScene::Name), nullptr);
+}
+
 TEST_P(HomeProcedureTest, HandlesTheLevelEventsAtHome) {
     ASSERT_TRUE(RunToMain());
     App().StepSeconds(0.5);
@@ -76,8 +87,7 @@ TEST_P(HomeProcedureTest, HandlesTheLevelEventsAtHome) {
 
 const ProcedureCase homeCases[] = {
     {"LevelButton", nullptr, StartLevel, true, nullptr},
-    {"NoLivesOpensTheLivesWindow", [] { SetSetting(PlayerSettingEnum::Lives, 0); }, StartLevel, false,
-     "LivesBuyingWin_UIView"},
+    {"NoLivesStaysHome", [] { SetSetting(PlayerSettingEnum::Lives, 0); }, StartLevel, false, nullptr},
     {"UnlimitedLivesWithNoneLeftStarts",
      [] {
          SetSetting(PlayerSettingEnum::Lives, 0);
