@@ -16,6 +16,8 @@ public:
     virtual void ReadyForShow() = 0;
     // Starts the post-level reward routine for the pending gains.
     virtual void ShowGetEffect() = 0;
+    // Counts the coins just bought into the bar and flies the props gained.
+    virtual void ShowInAppPurchaseEffect() = 0;
     // The level button: starts the current level.
     virtual void OnLevelBnt() = 0;
 };

@@ -30,6 +30,7 @@
 #include "meta/TipUI_UIView.h"
 #include "platform/AdController.h"
 #include "platform/AnalysisController.h"
+#include "platform/InAppPurchaseController.h"
 #include "play/GameData.h"
 #include "ui_bindings/GamePackage.h"
 
@@ -430,9 +431,11 @@ void MainUI_UIView::OnADBtn() {
     if (!config || !config->inPurchaseConfigDic) return;
     const auto& rows = config->inPurchaseConfigDic->Rows();
     const auto offer = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.type == 2; });
-    if (offer == rows.end()) return;
-    Log::Warning("MainUI_UIView: there is no store in this build; the remove-adverts offer " +
-                 std::to_string(offer->id) + " is not bought");
+    if (offer == rows.end()) {
+        Log::Error("MainUI_UIView: the offer table has no remove-adverts row; nothing to buy");
+        return;
+    }
+    InAppPurchaseController::BuyGood(offer->id);
 }
 
 void MainUI_UIView::SetPigBankData() {

@@ -12,11 +12,16 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::framework {
 class GameEventArgs;
+}
+namespace engine::toolkit {
+class Element;
 }
 namespace GamePackage {
 class UI_ActivityButton;
@@ -92,12 +97,22 @@ public:
     void ReadyForShow() override;
     // The decoration page when its guide is due, else the main page; then the guide, if due.
     void CheckGuide() override;
-    // The gains of the last level shown on the bar.
+    // The gains of the last level fly into the bar, the level button and the chest button. Reads the
+    // chest's pending blocks now: the chest banks them right after this call.
     void ShowGetEffect() override;
-    // A purchase's gains shown on the bar.
-    void ShowInAppPurchaseEffect();
+    // A purchase's coins and props fly into the bar.
+    void ShowInAppPurchaseEffect() override;
     // The open-box window has opened over the screen.
     void OnOpenBoxEffectStart();
+    // The claimed box is paid: the next box's reward flies into the chest button.
+    void OnNewMainChestAwardEffect();
+    // Arrivals: a flash on the bar's coins, its furniture coins, the chest button, the chest reward.
+    void CoinsEffectPlay();
+    void FlowerEffectPlay();
+    void BlockEffectPlay();
+    void MainChestEffectEnd();
+    // A reward sequence is running (stopped by the next one and by the screen's close).
+    bool RewardPlaying() const { return rewardRoutine.IsRunning(); }
 
     GamePackage::UI_MainUI* GetMain() const { return mainUI.Get(); }
     // The album button shows only with more than one room owned.
@@ -141,8 +156,38 @@ private:
     void SetPage(int page);
     void Subscribe();
     void Unsubscribe();
-    // The least gain effect: one frame, then every pending gain dropped and the bar set.
-    static engine::core::Routine ShowGainsAtOnce(engine::core::Ref<MainUI_UIView> self, bool withChest);
+    // The reward sequences; each runs on the manager's runner and ends early once the root it started
+    // on is gone.
+    static engine::core::Routine RewardIenum(engine::core::Ref<MainUI_UIView> self, int bolckCount);
+    static engine::core::Routine InAppPurchaseRewardIenum(engine::core::Ref<MainUI_UIView> self);
+    static engine::core::Routine OnGetMainChestEffect(engine::core::Ref<MainUI_UIView> self);
+    static engine::core::Routine GoldBornEffect(engine::core::Ref<MainUI_UIView> self, int rnadomCounbt);
+    static engine::core::Routine GoldFlyEffect(engine::core::Ref<MainUI_UIView> self);
+    static engine::core::Routine CoinBurst(engine::core::Ref<MainUI_UIView> self);
+    static engine::core::Routine PropBurst(engine::core::Ref<MainUI_UIView> self);
+    // m_EffectCtrl 1 and the layer's targets hidden.
+    void PrepareEffectLayer();
+    // The targets onto the bar and the chest button, the level-button copy onto levelButton.
+    void PlaceTargets(engine::toolkit::Element* levelButton);
+    // The burst area from m_n8 and the spawn point below it.
+    void MeasureBurstArea();
+    engine::core::Vector2 RandomBurstPoint() const;
+    void Burst(engine::toolkit::Element& item) const;
+    // Stops the running sequence and disposes what it made, then starts routine on the manager's runner.
+    void StartRewardSequence(engine::core::Routine routine);
+    void StopRewardSequence();
+    void DisposeRewardItems();
+    // True once the root the sequence started on has closed; the pending gains are then dropped.
+    bool RewardRootLost();
+
+    engine::core::RoutineHandle rewardRoutine;
+    engine::core::RoutineHandle bornRoutine;
+    engine::core::Ref<GamePackage::UI_MainUI> rewardRoot;
+    float startPosX = 0;
+    float endPosX = 0;
+    float startPosY = 0;
+    float endPosY = 0;
+    engine::core::Vector2 bornPos;
 
     int chestBarToken = 0;
     int flowerToken = 0;

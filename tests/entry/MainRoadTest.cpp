@@ -119,6 +119,11 @@ TEST_F(MainRoadTest, StartToALevelWonAndHomeAgain) {
     App().Tap(CentreOf(*home));
     ASSERT_TRUE(App().RunUntil([] { return Current<ProcedureMain>() != nullptr; }, 8));
     ASSERT_TRUE(App().RunUntil([] { return !OverlayShowing() && ShowingMain() != nullptr; }, 8));
+    // The winnings fly into the bar, which counts up to the new balances.
+    ASSERT_TRUE(App().RunUntil([] {
+        GameMain::MainUI_UIView* shown = ShowingMain();
+        return shown && !shown->RewardPlaying() && shown->GetMain()->m_EffectCtrl->selectedIndex() == 0;
+    }, 8));
     App().StepSeconds(1);
 
     // The home is rebuilt with the next level and the winnings in the bar.

@@ -118,7 +118,7 @@ TEST_F(MainScreen, ReadyForShowPicksThePageForTheGains) {
     }
 }
 
-TEST_F(MainScreen, TheGainsReachTheBarOneFrameAfterTheEffectStarts) {
+TEST_F(MainScreen, TheGainsFlyIntoTheBarAndNothingStaysPending) {
     settings->SaveSetting(PlayerSettingEnum::FurnitureCoins, 10);
     player->FurnitureCoinInfo.effectCount = 4;
     player->coinInfo.effectCount = 30;
@@ -127,7 +127,7 @@ TEST_F(MainScreen, TheGainsReachTheBarOneFrameAfterTheEffectStarts) {
     view->ReadyForShow();
     view->ShowGetEffect();
     EXPECT_EQ(player->FurnitureCoinInfo.effectCount, 4);
-    app.StepFrames(2);
+    ASSERT_TRUE(app.RunUntil([&] { return !view->RewardPlaying(); }, 8));
     EXPECT_EQ(player->FurnitureCoinInfo.effectCount, 0);
     EXPECT_EQ(player->coinInfo.effectCount, 0);
     EXPECT_EQ(Root(*view).m_EffectCtrl->selectedIndex(), 0);
@@ -220,8 +220,9 @@ TEST_F(MainScreen, SettingsPiggyBankAndChestOpenTheirScreensByName) {
         ASSERT_TRUE(c.button->IsShown()) << c.screen;
         app.Tap(c.button->LocalToGlobal(c.button->size() * 0.5f));
         app.StepFrames(1);
-        // Not built yet: the manager names the screen it has no class for.
-        EXPECT_EQ(LogCount(LogLevel::Error, c.screen), 1) << c.screen;
+        EXPECT_NE(manager->GetShowingUI(c.screen), nullptr) << c.screen;
+        manager->CloseUI(c.screen);
+        app.StepSeconds(1);
     }
     EXPECT_NE(manager->GetShowingUI<MainUI_UIView>(), nullptr);
 }
