@@ -64,9 +64,11 @@ void GamePlatformServices::Tip(std::string_view text) { ToastScreen::Tip(text); 
 
 std::string GamePlatformServices::GetLocalization(std::string_view key) { return PlayerRecords::Localize(key); }
 
-int GamePlatformServices::CurrentLevel() {
-    const PlayerDataManager* player = PlayerRecords::Manager(services);
-    return player ? player->accountInfo.CurLevel() : 0;
+int GamePlatformServices::CurrentLevel() { return PlayerRecords::CurrentLevel(); }
+
+bool GamePlatformServices::InitEnd() {
+    const PlayerDataManager* player = engine::framework::ComponentRegistry::GetComponent<PlayerDataManager>();
+    return player != nullptr && player->initEnd;
 }
 
 std::vector<GameServices::OfferRow> GamePlatformServices::Offers() {

@@ -32,6 +32,8 @@ public:
     void Tip(std::string_view text) override;
     std::string GetLocalization(std::string_view key) override;
     int CurrentLevel() override;
+    // Whether the player data has finished loading; false while there is no manager.
+    bool InitEnd() override;
 
     // The rows of InPurchaseConfig; none, logged, while the tables are not loaded.
     std::vector<OfferRow> Offers() override;

@@ -26,6 +26,11 @@ PlayerDataManager* PlayerRecords::Manager(std::string_view record) {
     return manager;
 }
 
+int PlayerRecords::CurrentLevel() {
+    const PlayerDataManager* manager = ComponentRegistry::GetComponent<PlayerDataManager>();
+    return manager ? manager->accountInfo.CurLevel() : 0;
+}
+
 const ConfigManager* PlayerRecords::Config(std::string_view record) {
     const ConfigManager* config = ComponentRegistry::GetComponent<ConfigManager>();
     if (!config) engine::core::Log::Error(std::string(record) + ": the configuration tables are not there");

@@ -20,6 +20,9 @@ public:
 
     // The key's text in the current language; the key itself without the language component.
     static std::string Localize(std::string_view key);
+    // The stored current level; 0 while there is no player data manager (nothing is logged: screens ask
+    // before and after the manager lives).
+    static int CurrentLevel();
     // The player's timestamp: whole UTC seconds now.
     static std::int64_t Now();
     // A duration text that cannot wrap: negative reads as 0, past the int range as its largest.

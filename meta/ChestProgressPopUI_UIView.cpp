@@ -7,6 +7,7 @@
 #include "app/LevelGameEventArg.h"
 #include "app/TimeComponent.h"
 #include "app/UIViewRegistration.h"
+#include "data/PlayerRecords.h"
 #include "data/PlayerDataManager.h"
 #include "data/XlsxInfo/MainUIChestRewardsInfo.h"
 #include "engine/core/Log.h"
@@ -25,10 +26,6 @@ namespace GameMain {
 
 namespace {
 
-int CurrentLevel() {
-    auto* player = ComponentRegistry::GetComponent<PlayerDataManager>();
-    return player ? player->accountInfo.CurLevel() : 0;
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ void ChestProgressPopUI_UIView::OnLanguage() {
     if (!body) return;
     GameUtils::SetLang(body->m_title.Get(), "GamePackage");
     GameUtils::SetLang(body->m_Title.Get(), "GamePackage");
-    GameUtils::SetLangFormat(body->m_levelBtn.Get(), std::to_string(CurrentLevel()));
+    GameUtils::SetLangFormat(body->m_levelBtn.Get(), std::to_string(PlayerRecords::CurrentLevel()));
 }
 
 void ChestProgressPopUI_UIView::OnEnable() {
@@ -94,7 +91,7 @@ void ChestProgressPopUI_UIView::Reflashdisplay() {
 
 void ChestProgressPopUI_UIView::StartGame() {
     Close();
-    const int level = CurrentLevel();
+    const int level = PlayerRecords::CurrentLevel();
     AnalysisController::TraceEventWithLevel("click_goldcube_level");
     GameData::IsDaily = false;
     auto* events = ComponentRegistry::GetComponent<engine::framework::EventComponent>();

@@ -13,6 +13,7 @@
 #include "app/SoundComponent.h"
 #include "app/UIManager.h"
 #include "app/UIViewRegistration.h"
+#include "data/PlayerRecords.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
@@ -52,10 +53,6 @@ PlayerDataManager* Player() { return ComponentRegistry::GetComponent<PlayerDataM
 
 HomeDecorationManager* Decoration() { return ComponentRegistry::GetComponent<HomeDecorationManager>(); }
 
-int CurrentLevel() {
-    const PlayerDataManager* player = Player();
-    return player ? player->accountInfo.CurLevel() : 0;
-}
 
 // A click that sends its analytics event, then acts; it replaces the button's earlier handlers, or,
 // with a key, only the handler of that key.
@@ -189,7 +186,7 @@ void MainUI_UIView::Awake(const std::any&) {
         if (page->m_AdBtn) page->m_AdBtn->SetVisible(true);
         if (page->m_ActivityBtn) page->m_ActivityBtn->SetVisible(true);
     }
-    PlayerLevel = CurrentLevel();
+    PlayerLevel = PlayerRecords::CurrentLevel();
     OnDailyAwake();
     OnCollectionAwake();
     SetPage(MainPage);
@@ -242,7 +239,7 @@ void MainUI_UIView::OnEnable() {
     AdController::HideBannerAd();
     SetBtnShine({}, nullptr);
     Subscribe();
-    PlayerLevel = CurrentLevel();
+    PlayerLevel = PlayerRecords::CurrentLevel();
     SetDailyInfo();
     OnJourneyCollection();
     OnTileCollection();
@@ -250,7 +247,7 @@ void MainUI_UIView::OnEnable() {
     SetPigBankData();
     UpdateBySecond();
     GamePackage::UI_MainPageCom* page = mainUI ? mainUI->m_MainPageCom.Get() : nullptr;
-    if (page) Select(page->m_LevelLock.Get(), LevelLockIndex(CurrentLevel()));
+    if (page) Select(page->m_LevelLock.Get(), LevelLockIndex(PlayerRecords::CurrentLevel()));
 }
 
 void MainUI_UIView::OnDisable() { Unsubscribe(); }
@@ -271,7 +268,7 @@ void MainUI_UIView::OnLanguage() {
         GameUtils::SetLang(collection->m_n26.Get(), "GamePackage");
         GameUtils::SetLang(collection->m_BackBtn.Get(), "GamePackage");
     }
-    const std::string level = std::to_string(CurrentLevel());
+    const std::string level = std::to_string(PlayerRecords::CurrentLevel());
     if (GamePackage::UI_MainPageCom* page = main->m_MainPageCom.Get()) {
         GameUtils::SetLangFormat(page->m_LevelBtn.Get(), level);
         GameUtils::SetLangFormat(page->m_LevelBtnLow.Get(), level);
@@ -314,7 +311,7 @@ void MainUI_UIView::ReadyForShow() {
     } else if (decoration && decoration->CheckForGuide()) {
         SetPage(PlacePage);
         decoration->OnPlace(true);
-    } else if (player->FurnitureCoinInfo.effectCount > 0 && !boxCanFinish && CurrentLevel() >= 3) {
+    } else if (player->FurnitureCoinInfo.effectCount > 0 && !boxCanFinish && PlayerRecords::CurrentLevel() >= 3) {
         if (decoration) decoration->OnPlace(true);
         SetPage(PlacePage);
     } else {
@@ -411,7 +408,7 @@ void MainUI_UIView::OnLangChange(const std::any&, const GameEventArgs*) {
 
 void MainUI_UIView::OnLevelBnt() {
     GameData::IsDaily = false;
-    const int level = CurrentLevel();
+    const int level = PlayerRecords::CurrentLevel();
     auto* events = ComponentRegistry::GetComponent<EventComponent>();
     if (!events) {
         Log::Error("MainUI_UIView: no event component to start level " + std::to_string(level));

@@ -7,6 +7,7 @@
 
 #include "app/GameUtils.h"
 #include "app/SoundComponent.h"
+#include "data/PlayerRecords.h"
 #include "data/ConfigManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/XlsxInfo/MainUIChestRewardsInfo.h"
@@ -55,10 +56,6 @@ constexpr engine::core::Vector3 EffectPos{193, -200, 0};
 
 PlayerDataManager* Player() { return ComponentRegistry::GetComponent<PlayerDataManager>(); }
 
-int CurrentLevel() {
-    const PlayerDataManager* player = Player();
-    return player ? player->accountInfo.CurLevel() : 0;
-}
 
 void PlayRewardSound(int id) {
     if (auto* sound = ComponentRegistry::GetComponent<SoundComponent>())
@@ -215,7 +212,7 @@ void MainUI_UIView::ShowGetEffect() {
     const HomeDecorationManager* decoration = ComponentRegistry::GetComponent<HomeDecorationManager>();
     const bool guideDue = decoration && decoration->CheckForGuide();
     const bool boxCanFinish = chest.chestUtil && chest.chestUtil->CanFinishAward();
-    if (!guideDue && player->FurnitureCoinInfo.effectCount > 0 && !boxCanFinish && CurrentLevel() >= 3) {
+    if (!guideDue && player->FurnitureCoinInfo.effectCount > 0 && !boxCanFinish && PlayerRecords::CurrentLevel() >= 3) {
         // The screen opens on its place page: the props and blocks are not flown there.
         player->propInfo.UpgradeEffect();
         blocks = 0;
@@ -361,7 +358,7 @@ Routine MainUI_UIView::PropBurst(Ref<MainUI_UIView> self) {
     if (!effect || !player) co_return;
     if (effect->m_LevelBtn) {
         effect->m_LevelBtn->SetVisible(true);
-        GameUtils::SetLangFormat(effect->m_LevelBtn.Get(), std::to_string(CurrentLevel()));
+        GameUtils::SetLangFormat(effect->m_LevelBtn.Get(), std::to_string(PlayerRecords::CurrentLevel()));
     }
     const auto* config = ComponentRegistry::GetComponent<ConfigManager>();
     const std::vector<PropData> pending = player->propInfo.effectDatas;
@@ -520,7 +517,7 @@ Routine MainUI_UIView::InAppPurchaseRewardIenum(Ref<MainUI_UIView> self) {
     if (!self || self->RewardRootLost()) co_return;
     self->DisposeRewardItems();
     GamePackage::UI_MainPageCom* page = self->mainUI->m_MainPageCom.Get();
-    if (page) self->PlaceTargets(CurrentLevel() < 3 ? page->m_LevelBtnLow.Get() : page->m_LevelBtn.Get());
+    if (page) self->PlaceTargets(PlayerRecords::CurrentLevel() < 3 ? page->m_LevelBtnLow.Get() : page->m_LevelBtn.Get());
     co_await WaitSeconds(0.25f);
     if (!self || self->RewardRootLost()) co_return;
     self->MeasureBurstArea();

@@ -5,6 +5,7 @@
 #include "app/GameUtils.h"
 #include "app/LevelGameEventArg.h"
 #include "app/UIViewRegistration.h"
+#include "data/PlayerRecords.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/framework/ComponentRegistry.h"
@@ -19,10 +20,6 @@ namespace GameMain {
 
 namespace {
 
-int CurrentLevel() {
-    auto* player = ComponentRegistry::GetComponent<PlayerDataManager>();
-    return player ? player->accountInfo.CurLevel() : 0;
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void TipsWin_UIView::Awake(const std::any&) {
 }
 
 void TipsWin_UIView::OnLevelClick() {
-    const int level = CurrentLevel();
+    const int level = PlayerRecords::CurrentLevel();
     AnalysisController::TraceEventWithLevel("click_fur_level");
     GameData::IsDaily = false;
     auto* events = ComponentRegistry::GetComponent<engine::framework::EventComponent>();
@@ -60,7 +57,7 @@ void TipsWin_UIView::OnLanguage() {
     if (!body) return;
     GameUtils::SetLang(body->m_title.Get(), "GamePackage");
     GameUtils::SetLang(body->m_Title.Get(), "GamePackage");
-    GameUtils::SetLangFormat(body->m_levelBtn.Get(), std::to_string(CurrentLevel()));
+    GameUtils::SetLangFormat(body->m_levelBtn.Get(), std::to_string(PlayerRecords::CurrentLevel()));
 }
 
 }  // namespace GameMain

@@ -30,10 +30,6 @@ const UIFrameWork::WindowClasses::Registration registerDailyChallengeSuccessWind
 
 PlayerDataManager* Players() { return PlayerRecords::Manager("DailyChallengeSuccessWindow"); }
 
-int CurrentLevel() {
-    PlayerDataManager* players = Players();
-    return players ? players->accountInfo.CurLevel() : 0;
-}
 
 void PlaySound(int soundId) {
     if (auto* sound = engine::framework::ComponentRegistry::GetComponent<SoundComponent>()) sound->PlaySound(soundId);
@@ -74,13 +70,13 @@ void DailyChallengeSuccessWindow::Show(std::optional<UIFrameWork::WindowParamete
         players->FurnitureCoinInfo.AddFCoins(flowers);
     }
     AnalysisController::TraceEvent(
-        "daily_success", EventParams{{"level", static_cast<std::int64_t>(CurrentLevel())},
+        "daily_success", EventParams{{"level", static_cast<std::int64_t>(PlayerRecords::CurrentLevel())},
                                      {"date", DateText(dayRow->year, dayRow->month, dayRow->day)}});
 }
 
 void DailyChallengeSuccessWindow::OnClickWatchVideo() {
     AnalysisController::TraceEvent("click_3coins_video",
-                                   EventParams{{"level", static_cast<std::int64_t>(CurrentLevel())}});
+                                   EventParams{{"level", static_cast<std::int64_t>(PlayerRecords::CurrentLevel())}});
     PlaySound(ClickSound);
     const Ref<DailyChallengeSuccessWindow> self(*this);
     AdController::ShowRewardedAd(
@@ -108,7 +104,7 @@ void DailyChallengeSuccessWindow::OnClickHome() {
     if (leaving) return;
     leaving = true;
     AnalysisController::TraceEvent("click_success_home",
-                                   EventParams{{"level", static_cast<std::int64_t>(CurrentLevel())}});
+                                   EventParams{{"level", static_cast<std::int64_t>(PlayerRecords::CurrentLevel())}});
     PlaySound(ClickSound);
     if (auto* events = engine::framework::ComponentRegistry::GetComponent<engine::framework::EventComponent>())
         events->Fire(Ref<DailyChallengeSuccessWindow>(*this), ExitGameEventArg::Create(1, true));

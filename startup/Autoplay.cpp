@@ -12,6 +12,7 @@
 #include "app/SceneChangeScreen.h"
 #include "app/UIFrameWork/UIManager.h"
 #include "app/UIManager.h"
+#include "data/PlayerRecords.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -64,10 +65,6 @@ engine::ugui::Button* ActiveButton(const UIFrameWork::UIBaseWindow& window,
     return nullptr;
 }
 
-int CurrentLevel() {
-    const ::PlayerDataManager* players = GameEntry::PlayerDataManager();
-    return players != nullptr ? players->accountInfo.CurLevel() : 0;
-}
 
 }  // namespace
 
@@ -113,7 +110,7 @@ void Autoplay::Frame() {
             if (Current<ProcedureGame>() == nullptr || OverlayShowing() || ShownWindow(WonWindow) != nullptr ||
                 window == nullptr || Waited() < SettleSeconds)
                 break;
-            level = CurrentLevel();
+            level = PlayerRecords::CurrentLevel();
             window->OnClickPassLevel();
             lastPass = engine::core::Time::unscaledTimeAsDouble();
             Enter(Phase::Passing);

@@ -6,6 +6,7 @@
 
 #include "app/AssetBundleManager.h"
 #include "app/GameEntry.h"
+#include "app/GamePlatformServices.h"
 #include "app/ProcedureGame.h"
 #include "app/ProcedureLoading.h"
 #include "app/ProcedureMain.h"
@@ -38,7 +39,6 @@
 #include "platform/NetManager.h"
 #include "play/VellomarScene.h"
 #include "startup/HomePlayerDataScreens.h"
-#include "startup/RunGameServices.h"
 #include "startup/StartupBackdrop.h"
 
 namespace startup {
@@ -91,7 +91,7 @@ void Build(engine::store::PreferenceStore& store) {
 
 void StartupScene::Install(engine::store::PreferenceStore& store) {
     PrefsData::Bind(store);
-    GameServices::Install(std::make_unique<RunGameServices>());
+    GameServices::Install(std::make_unique<GamePlatformServices>());
     PlayerDataScreens::Install(std::make_unique<HomePlayerDataScreens>());
     MetaScreens::Register();
     VellomarScene::Register();

@@ -23,16 +23,8 @@ namespace shop_test {
 // so a tap on a price reaches billing and the scripted host.
 class PurchaseScreens : public screens_test::ScreensTest {
 protected:
-    class Services final : public GamePlatformServices {
-    public:
-        int CurrentLevel() override {
-            auto* players = engine::framework::ComponentRegistry::GetComponent<PlayerDataManager>();
-            return players ? players->accountInfo.CurLevel() : 0;
-        }
-    };
-
     PurchaseScreens() {
-        GameServices::Install(std::make_unique<Services>());
+        GameServices::Install(std::make_unique<GamePlatformServices>());
         InAppPurchaseController::ResetForRun();
         CrossAndroid::Instance();
         std::string error;

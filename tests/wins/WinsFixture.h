@@ -43,17 +43,8 @@ namespace wins_testing {
 // it shows a window. Analytics and adverts go to the scripted host.
 class WinsTest : public ::testing::Test {
 protected:
-    // The game's services with the current level the analytics read.
-    class Services final : public GamePlatformServices {
-    public:
-        int CurrentLevel() override {
-            auto* players = engine::framework::ComponentRegistry::GetComponent<PlayerDataManager>();
-            return players ? players->accountInfo.CurLevel() : 0;
-        }
-    };
-
     WinsTest() : ui(app.App(), app.Input(), app.Layers()) {
-        GameServices::Install(std::make_unique<Services>());
+        GameServices::Install(std::make_unique<GamePlatformServices>());
         PrefsData::Bind(app.Store());
         CrossAndroid::Instance();
         GameData::Reload();
